@@ -1,0 +1,53 @@
+// A finished description of one picture. It refers to no node, so it can be kept and drawn later.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "engine/effects.h"
+#include "engine/geometry.h"
+#include "engine/texture.h"
+
+namespace quillbee {
+
+struct Vertex {
+  float x, y;      // content coordinates
+  float u, v;      // in the texture, from 0 to 1
+  float coverage;  // multiplies the colour; falls to 0 across a smoothed edge
+};
+
+// Limits draws to a rectangle, and within it to the bright parts of a texture if there is one.
+struct Stencil {
+  Transform to_unit;  // from content coordinates to the rectangle's 0 to 1
+  std::shared_ptr<Texture> texture;
+  int outer = -1;  // the stencil that limits this one too
+};
+
+struct BoundFilter {
+  const FilterDefinition* definition = nullptr;
+  std::array<float, 4> parameters{};
+};
+
+struct Draw {
+  std::shared_ptr<Texture> texture;  // none for a plain fill
+  Color color;                       // with the alpha of the node and its ancestors
+  Blend blend = Blend::normal;
+  std::variant<std::monostate, Monotone, Blur, BoundFilter> effect;
+  bool repeat = false;  // texture coordinates beyond 0 to 1 wrap around
+  int stencil = -1;
+  int first_vertex = 0;
+  int vertex_count = 0;  // three to a triangle
+};
+
+struct DrawList {
+  Rect view;  // the content coordinates of the screen's edges
+  Color background;
+  double seconds = 0;
+  std::vector<Vertex> vertices;
+  std::vector<Stencil> stencils;
+  std::vector<Draw> draws;  // bottom to top
+};
+
+}  // namespace quillbee

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace quillbee {
+
+class Particles {
+ public:
+  void run_frame() {}
+};
+
+}  // namespace quillbee

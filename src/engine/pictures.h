@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/files.h"
+#include "engine/geometry.h"
+#include "engine/texture.h"
+
+namespace quillbee {
+
+class Engine;
+
+struct Picture {
+  std::shared_ptr<Texture> texture;
+  Size size;  // in content units: the pixels of the plain file
+};
+
+// Finds PNG and JPEG files and shares their textures. On a fine screen "name-hd.png" stands in for
+// "name.png" where it exists.
+class Pictures {
+ public:
+  explicit Pictures(Engine& engine) : engine_(engine) {}
+
+  // Reads only the file's header. A file that is missing or no picture is reported with a
+  // `ResourceMissingEvent`; one whose pixels are damaged, when it is first drawn. Documents may change
+  // between two calls.
+  std::optional<Picture> load(const FilePath& file);
+  // Lets go of the textures that no node uses.
+  void release_unused();
+
+ private:
+  Engine& engine_;
+  std::map<FilePath, Picture> loaded_;
+};
+
+}  // namespace quillbee

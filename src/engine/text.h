@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/device/typesetter.h"
+#include "engine/figure.h"
+
+namespace quillbee {
+
+class Text : public Figure {
+ public:
+  Text(Group& parent, std::string text, TextStyle style = {});
+
+  const std::string& text() const { return text_; }
+  void set_text(std::string text);
+  const TextStyle& style() const { return style_; }
+  void set_style(TextStyle style);
+
+  Rect local_bounds() const override { return Rect::around({}, size_); }
+  void paint(Painter& painter) const override;
+
+ private:
+  void lay_out();
+
+  std::string text_;
+  TextStyle style_;
+  Size size_;
+  std::shared_ptr<Texture> texture_;
+};
+
+}  // namespace quillbee
