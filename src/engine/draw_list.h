@@ -30,15 +30,23 @@ struct BoundFilter {
   std::array<float, 4> parameters{};
 };
 
+// A blur whose kernel is measured in fractions of the texture's width and height.
+struct BoundBlur {
+  Point kernel;
+};
+
 struct Draw {
   std::shared_ptr<Texture> texture;  // none for a plain fill
   Color color;                       // with the alpha of the node and its ancestors
   Blend blend = Blend::normal;
-  std::variant<std::monostate, Monotone, Blur, BoundFilter> effect;
+  std::variant<std::monostate, Monotone, BoundBlur, BoundFilter> effect;
   bool repeat = false;  // texture coordinates beyond 0 to 1 wrap around
   int stencil = -1;
   int first_vertex = 0;
   int vertex_count = 0;  // three to a triangle
+  // A parallelogram, whose six vertices are the corners top left, bottom left, bottom right, top left, bottom
+  // right, top right. A device may draw less of it where it knows the rest to be transparent.
+  bool is_quad = false;
 };
 
 struct DrawList {

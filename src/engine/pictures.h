@@ -14,7 +14,8 @@ class Engine;
 
 struct Picture {
   std::shared_ptr<Texture> texture;
-  Size size;  // in content units: the pixels of the plain file
+  Size size;        // in content units: the pixels of the plain file
+  int density = 1;  // the texture's pixels to a unit
 };
 
 // Finds PNG and JPEG files and shares their textures. On a fine screen "name-hd.png" stands in for
@@ -31,6 +32,8 @@ class Pictures {
   void release_unused();
 
  private:
+  std::optional<Picture> open(const FilePath& file, int density, const std::string& reported_name);
+
   Engine& engine_;
   std::map<FilePath, Picture> loaded_;
 };

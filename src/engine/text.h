@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/device/typesetter.h"
@@ -17,7 +18,7 @@ class Text : public Figure {
   const TextStyle& style() const { return style_; }
   void set_style(TextStyle style);
 
-  Rect local_bounds() const override { return Rect::around({}, size_); }
+  Rect local_bounds() const override;
   void paint(Painter& painter) const override;
 
  private:
@@ -25,7 +26,7 @@ class Text : public Figure {
 
   std::string text_;
   TextStyle style_;
-  Size size_;
+  mutable std::optional<Size> size_;  // measured when first asked for
   std::shared_ptr<Texture> texture_;
 };
 

@@ -1,0 +1,64 @@
+#include "engine/pictures.h"
+
+#include <fstream>
+
+#include "engine/engine.h"
+#include "engine/image_codec.h"
+
+namespace quillbee {
+namespace {
+
+FilePath hd_twin(const FilePath& file) {
+  std::filesystem::path name = file.name;
+  name.replace_filename(name.stem().string() + "-hd" + name.extension().string());
+  return {name.string(), file.directory};
+}
+
+// Enough for the header of nearly every picture.
+std::string read_beginning(const std::filesystem::path& path) {
+  std::string bytes(2048, '\0');
+  std::ifstream stream(path, std::ios::binary);
+  stream.read(bytes.data(), std::ssize(bytes));
+  bytes.resize(stream.gcount());
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<Picture> Pictures::load(const FilePath& file) {
+  if (const auto known = loaded_.find(file); known != loaded_.end()) return known->second;
+
+  std::optional<Picture> picture;
+  if (engine_.screen.uses_hd()) picture = open(hd_twin(file), 2, file.name);
+  if (!picture) picture = open(file, 1, file.name);
+
+  if (!picture) {
+    engine_.events.dispatch(ResourceMissingEvent{file.name});
+  } else if (file.directory == Directory::resource) {
+    loaded_.emplace(file, *picture);
+  }
+  return picture;
+}
+
+std::optional<Picture> Pictures::open(const FilePath& file, int density, const std::string& reported_name) {
+  std::optional<Size> pixels;
+  if (file.directory == Directory::resource) pixels = measure_image(read_beginning(engine_.files.path(file)));
+
+  // A document is read whole now: it may be replaced or deleted before it is drawn.
+  std::optional<std::string> contents;
+  if (!pixels && (contents = engine_.files.read(file))) pixels = measure_image(*contents);
+  if (!pixels) return std::nullopt;
+
+  auto decode = [&engine = engine_, file, contents = std::move(contents), reported_name] {
+    Bitmap bitmap = decode_image(contents ? *contents : engine.files.read(file).value_or(""));
+    if (bitmap.pixels.empty()) engine.events.dispatch(ResourceMissingEvent{reported_name});
+    return bitmap;
+  };
+  return Picture{std::make_shared<Texture>(std::move(decode)), *pixels * (1.0 / density), density};
+}
+
+void Pictures::release_unused() {
+  std::erase_if(loaded_, [](const auto& entry) { return entry.second.texture.use_count() == 1; });
+}
+
+}  // namespace quillbee
