@@ -37,9 +37,9 @@ constexpr CharacterRecord first_patient{
                .shake_offset_y = -20},
     .eyes_1 = {"c1_eyes_11.png", 143, 118, 8, 0},
     .eyes_1_closed = {"c1_eyes_12.png", 143, 118, 8, 0},
-    .mouth_1 = MouthPart{.part = {"c1_mouth_11.png", 107, 33, 10, 80},
-                         .thermometer_offset_x = -20,
-                         .thermometer_offset_y = 19},
+    .mouth_1 =
+        MouthPart{
+            .part = {"c1_mouth_11.png", 107, 33, 10, 80}, .thermometer_offset_x = -20, .thermometer_offset_y = 19},
     .mouth_1_smile = ImagePart{"c1_mouth_12.png", 107, 33, 10, 80},
     .mouth_1_sad = ImagePart{"c1_mouth_13.png", 107, 33, 10, 80},
     .mouth_1_semisad = ImagePart{"c1_mouth_14.png", 107, 33, 10, 80},
@@ -51,18 +51,14 @@ constexpr CharacterRecord first_patient{
     .infusion = {16, 18},
     .bed_offset = 20,
     .surgery_offset = {79, -105},
-    .eyeball_left = {.part = {"c1_eyeball_left.png", 16, 22, -29, 10},
-                     .size = 20,
-                     .center_x = 3,
-                     .center_y = 13},
+    .eyeball_left = {.part = {"c1_eyeball_left.png", 16, 22, -29, 10}, .size = 20, .center_x = 3, .center_y = 13},
     .eyeball_right = {.part = {"c1_eyeball_right.png", 16, 22, 36, 10}, .size = 20, .center_y = 13},
     .arm_left = LeftArmPart{.part = {"c1_arm_left.png", 45, 99, -40, 56}, .measles = "c1_arm_left_dots.png"},
     .arm_right = RightArmPart{.part = {"c1_arm_right.png", 43, 98, 34, 54},
                               .measles = "c1_arm_right_dots.png",
                               .injection_offset_x = -3,
                               .injection_offset_y = -20},
-    .arm_left_broken =
-        BrokenArmPart{.part = {"c1_arm_healed.png", 101, 103, -15, 6}, .mask = "c1_arm_mask.png"},
+    .arm_left_broken = BrokenArmPart{.part = {"c1_arm_healed.png", 101, 103, -15, 6}, .mask = "c1_arm_mask.png"},
     .arm_right_broken =
         BrokenArmPart{.part = {"c1_arm_healed.png", 101, 103, 7, 6}, .mask = "c1_arm_mask.png", .xScale = -1},
     .skeleton = SkeletonPart{.part = {"c_skeleton_11.png", 209, 468, -8, 0}, .pain_coords = "type_1"},
@@ -105,9 +101,7 @@ constexpr CharacterRecord patient(const PatientDesign& design) {
   const float head_x = design.spine_x - face.x;
   const float head_y = (design.head_height / 2) - face.y - face_above_body;
 
-  const auto eyes = [](std::string_view image, Place at) {
-    return ImagePart{image, 150, 90, at.x, at.y - 10};
-  };
+  const auto eyes = [](std::string_view image, Place at) { return ImagePart{image, 150, 90, at.x, at.y - 10}; };
   const auto mouth = [&](std::string_view image) { return ImagePart{image, 107, 33, face.x, face.y + 61}; };
   const auto eyeball = [](float x) { return EyeballPart{.part = {"eyeball.png", 26, 30, x, 10}, .size = 20}; };
   const auto arm = [&](std::string_view image, float side) {
@@ -142,7 +136,7 @@ constexpr CharacterRecord patient(const PatientDesign& design) {
       .eyeball_right = eyeball(35),
       .arm_left = LeftArmPart{.part = arm("arm_left.png", -1)},
       .arm_right = RightArmPart{.part = arm("arm_right.png", 1)},
-      .dialog = {first_patient.dialog.x, design.tall ? 60 : first_patient.dialog.y},
+      .dialog = {176, 58},  // Clear of the widest hair.
       .skin_color = design.skin_color,
       .photo = Picture{design.photo, 73, 73},
   };
