@@ -64,7 +64,7 @@ constexpr CharacterRecord first_patient{
     .skeleton = SkeletonPart{.part = {"c_skeleton_11.png", 209, 468, -8, 0}, .pain_coords = "type_1"},
     .dialog = {165, 80},
     .skin_color = light_skin,
-    .photo = Picture{"board-photo_c1.png", 73, 73},
+    .photo = SizedImage{"board-photo_c1.png", 73, 73},
 };
 
 // Patients 2 to 8 are drawn on one pattern; this is all that sets their records apart.
@@ -138,7 +138,7 @@ constexpr CharacterRecord patient(const PatientDesign& design) {
       .arm_right = RightArmPart{.part = arm("arm_right.png", 1)},
       .dialog = {176, 58},  // Clear of the widest hair.
       .skin_color = design.skin_color,
-      .photo = Picture{design.photo, 73, 73},
+      .photo = SizedImage{design.photo, 73, 73},
   };
 }
 

@@ -12,7 +12,7 @@
 
 namespace quillbee::hub {
 
-struct Picture {
+struct SizedImage {
   std::string_view image;
   float width = 0;
   float height = 0;
@@ -169,12 +169,12 @@ struct CharacterRecord {
   std::optional<SkeletonPart> skeleton;
   Place dialog;  // The top-left corner of the reception's speech bubble.
   std::array<int, 3> skin_color{};
-  std::optional<Picture> photo;  // In "images/interface/icons/".
+  std::optional<SizedImage> photo;  // In "images/interface/icons/".
 };
 
 struct ToothRecord {
-  Picture healthy;  // In "images/characters/mouth/".
-  float x = 0;      // From the centre of the open mouth.
+  SizedImage healthy;  // In "images/characters/mouth/".
+  float x = 0;         // From the centre of the open mouth.
   float y = 0;
   float scale = 1;  // Horizontal: -1 mirrors.
 };
