@@ -68,6 +68,7 @@ void Node::destroy() {
   if (!alive() || std::exchange(destroying_, true)) return;
   engine().dispatcher.run("destroy hook", [this] {
     engine().dispatcher.run("destroy hook", [this] { on_destroy(); });
+    after_destroy_hook();
     end_life();
     destroy_children();
     discard();

@@ -95,6 +95,8 @@ class Node : public Owner {
   // Runs first in `destroy`, while the children and the timers still exist. Tidying that reaches beyond the
   // node belongs here and not in the destructor, which runs later and also when the whole game goes down.
   virtual void on_destroy() {}
+  // Runs right after it: for a base class whose tidying must not depend on what its heirs do in their hook.
+  virtual void after_destroy_hook() {}
   // The point of the node's own coordinates that lies at `position`.
   virtual Point pivot() const { return local_bounds().point_at(anchor); }
 
