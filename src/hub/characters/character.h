@@ -1,10 +1,12 @@
 #pragma once
 
-#include <array>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/object.h"
+#include "core/ui_effects.h"
 #include "engine/image.h"
 #include "hub/character_table.h"
 
@@ -100,7 +102,46 @@ class Character : public core::Object {
  private:
   void on_destroy() override;
 
+  std::string folder() const;
+  Point body_top() const { return {0, -data.body.height}; }
+  Group& arm_layer(ArmLayer which) const { return which == ArmLayer::back ? back_ : front_; }
+  Head& add_head(const ImagePart& head, const ImagePart& eyes, const ImagePart& eyes_closed);
+  void add_open_head(const ImagePart& head);
+  Image& add_arm(const ImagePart& arm, ArmLayer group, Point arm_anchor);
+  void raise_arms();
+  Head& shown_head() const;
+  void touch_eyes(Node& eyes, const TouchEvent& touch);
+  void reopen_touched_eyes();
+  Millis draw_pause(Millis min, Millis max) const;
+  std::vector<Image*> add_spots();
+
   Context& hub_;
+  core::DebugLog log_{context(), "CHARACTER"};
+  Group& back_;
+  Group& front_;
+  Group& front_rope_;
+  Image* body_ = nullptr;
+  Head* head_1_group_ = nullptr;
+  Head* head_2_group_ = nullptr;
+  Image* arm_left_ = nullptr;
+  Image* arm_right_ = nullptr;
+  CharacterMouth* mouth_2_ = nullptr;
+  Image* mouth_smile_ = nullptr;
+
+  // Built when they are first needed.
+  std::map<Expression, Image*> closed_mouths_;
+  std::vector<Image*> angry_heads_;
+  std::vector<Node*> on_arms_;  // gloves and plasters, which stay above the arms
+  Image* infusion_mark_ = nullptr;
+  std::optional<core::ui_effects::ShakeEffect> wave_;
+  std::optional<core::ui_effects::ShakeEffect> head_shake_;
+
+  Timer blink_timer_;     // until the next automatic blink
+  Timer reopen_timer_;    // until a blink ends
+  Timer blinking_timer_;  // until touched eyes open, and then until they blink again
+  Timer wave_timer_;
+  Millis eyes_touch_time_{};
+  bool was_blinking_ = false;
   bool laying_down_ = false;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/object.h"
 
 namespace quillbee {
@@ -23,14 +25,14 @@ class CoinsDialog : public core::Object {
   CoinsDialog(Group& parent, Context& hub, CoinsDialogOptions options);
 
  private:
-  void add_confirm_button();
-  void add_cancel_button();
+  Button& add_button(const std::string& name, const Placement& placement, Callback on_release);
   void pop_up();
   void answer(Button& pressed, const Callback& callback);
 
   Context& hub_;
   CoinsDialogOptions params_;
   Group* dialog_group_ = nullptr;
+  Group* window_ = nullptr;
   Button* confirm_button_ = nullptr;  // null while it is only the dimmed picture
   Button* cancel_button_ = nullptr;
 };

@@ -6,8 +6,9 @@
 #include "engine/screen.h"
 
 namespace quillbee {
+class Emitter;
 class Text;
-}
+}  // namespace quillbee
 
 namespace quillbee::hub {
 
@@ -46,8 +47,9 @@ class CoinsDisplay : public core::Object {
 
  private:
   void on_destroy() override;
+  Point pivot() const override;
   void fly_star(Millis time);
-  void slide_to(double x);
+  void remove_star();
 
   Context& hub_;
   CoinsDisplayOptions params_;
@@ -55,7 +57,8 @@ class CoinsDisplay : public core::Object {
   Node* coin_icon_ = nullptr;
   Point collect_point_;  // where stars land, in content coordinates
   Ref<Node> star_;
-  int flying_coins_ = 0;
+  Ref<Emitter> trail_;
+  std::optional<int> flying_coins_;
   bool is_hidden_ = false;
 };
 

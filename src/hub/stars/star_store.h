@@ -30,14 +30,16 @@ class StarStore {
   void init();
   double text_nudge() const { return text_nudge_; }
 
-  bool debug = false;  // logs every operation
+  bool debug = false;  // adds every operation to the debug log
 
  private:
-  void _save_coins() const;
+  void _save_coins();
+  int store(int count);
   void log(std::string_view message, int count) const;
 
   core::Context& core_;
   int coins_ = 0;
+  bool unsaved_ = false;
   double text_nudge_ = 2;
 };
 
