@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/context.h"
+#include "core/system_ui.h"
+
+namespace quillbee::app {
+
+// What the host decides about a run.
+struct Launch {
+  core::Target target = core::Target::sorvanti;
+  bool debug = false;
+  std::vector<std::pair<std::string, Json>> overrides;  // of single settings, in this order
+};
+
+// The whole game on one engine: it owns the modules that live for the run, and starts them in their order.
+// The host clears the engine before it frees the game.
+class Game : private Owner {
+ public:
+  // The device gets this long to settle before anything is loaded.
+  static constexpr Millis start_delay = 500ms;
+
+  // Throws `std::invalid_argument` for an override that the settings do not take.
+  Game(Engine& engine, const Launch& launch);
+
+  core::Context& core() { return core_; }
+
+  // For hosts that let a developer jump: the standard scene change, with that patient if one is given.
+  void go_to(const std::string& scene, std::optional<int> patient);
+
+ private:
+  void print_banner() const;
+  void start_up();
+  void start_analytics();
+  void choose_language();
+  void start_notifications();
+  void start_sounds();
+  void choose_image_suffix();
+  void add_scenes();
+  bool route_key(const KeyEvent& key);
+
+  core::Context core_;
+  std::optional<core::SystemUi> system_ui_;
+};
+
+}  // namespace quillbee::app
