@@ -36,6 +36,10 @@ void TouchRouter::deliver(TouchPhase phase, Point position) {
                          .start = finger_ ? finger_->start : position,
                          .time = stage_.engine().clock.now()};
   finger_ = touch.finished() ? std::nullopt : std::optional(touch);
+  if (ignoring_) {
+    ignoring_ = !touch.finished();
+    return;
+  }
   stage_.engine().dispatcher.run("touch listener", [&] { route(touch); });
 }
 

@@ -15,6 +15,8 @@ class TouchRouter {
   void deliver(TouchPhase phase, Point position);
   // Ends the touch under way, if there is one, as cancelled.
   void cancel();
+  // Drops what is left of the touch under way. For a handler that takes its node from under the finger.
+  void ignore_rest() { ignoring_ = finger_.has_value(); }
 
   Node* focus() const { return focus_.get(); }
   void set_focus(Node& node) { focus_ = node; }
@@ -26,6 +28,7 @@ class TouchRouter {
   Group& stage_;
   Ref<Node> focus_;
   std::optional<TouchEvent> finger_;  // the latest event, while the finger is down
+  bool ignoring_ = false;
 };
 
 }  // namespace quillbee

@@ -69,6 +69,9 @@ struct Hook {
   bool is_house_ad() const { return p == house_provider; }
 };
 
+// Takes a value of the wrong kind for an absent one.
+Hook read_hook(const Json& record);
+
 std::optional<Unit> unit_of(HookType type);
 std::string_view name_of(Unit unit);
 
