@@ -7,6 +7,7 @@
 
 #include "core/context.h"
 #include "core/system_ui.h"
+#include "hub/context.h"
 
 namespace quillbee::app {
 
@@ -28,6 +29,7 @@ class Game : private Owner {
   Game(Engine& engine, const Launch& launch);
 
   core::Context& core() { return core_; }
+  hub::Context& hub() { return hub_; }
 
   // For hosts that let a developer jump: the standard scene change, with that patient if one is given.
   void go_to(const std::string& scene, std::optional<int> patient);
@@ -44,6 +46,7 @@ class Game : private Owner {
   bool route_key(const KeyEvent& key);
 
   core::Context core_;
+  hub::Context hub_{core_};
   std::optional<core::SystemUi> system_ui_;
 };
 

@@ -182,6 +182,8 @@ struct ToothRecord {
 // Character id n is character_table[n - 1]: 1 to 8 are the patients, 9 and 10 the doctors.
 extern const std::array<CharacterRecord, 10> character_table;
 
+constexpr bool is_patient(int id) { return id >= 1 && id <= 8; }
+
 // The upper row, then the lower row, each in pairs from the middle outwards.
 extern const std::array<ToothRecord, 16> tooth_table;
 

@@ -2,7 +2,6 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <utility>
 
 #include "engine/engine.h"
 #include "hub/characters/character.h"
@@ -46,8 +45,6 @@ constexpr std::array<Point, 8> snot_points{{
     {13, 65.3}, {47, 106}, {-2.8, 28.3}, {15, 56}, {-5, 56.9}, {-6, 73}, {6.1, 62.7}, {5.2, 62},
 }};
 // clang-format on
-
-bool is_patient(int id) { return std::cmp_less_equal(id, disease_spot_points.size()); }
 
 std::string prop_file(std::string_view name) { return fmt::format("images/characters/{}", name); }
 
