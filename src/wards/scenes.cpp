@@ -1,0 +1,17 @@
+#include "wards/scenes.h"
+
+#include "wards/1_chickenpox/germ_lanes_step.h"
+#include "wards/1_chickenpox/gloves_step.h"
+#include "wards/1_chickenpox/thermometer_step.h"
+
+namespace quillbee::wards {
+
+void add_scenes(hub::Context& hub) {
+  SceneManager& scenes = hub.core.engine.scenes;
+
+  scenes.add<ThermometerStep>("game_chickenpox_1", hub);
+  scenes.add<GermLanesStep>("game_chickenpox_2", hub);
+  scenes.add<GlovesStep>("game_chickenpox_3", hub);
+}
+
+}  // namespace quillbee::wards
