@@ -35,11 +35,12 @@ void Game::start_up() {
   start_analytics();
   choose_language();
   start_notifications();
+  start_ads();
   start_sounds();
   choose_image_suffix();
   listen<KeyEvent>([this](const KeyEvent& key) { return route_key(key); });
   add_scenes();
-  if (engine().scenes.knows(first_scene)) core_.change_scene(first_scene);
+  core_.change_scene(first_scene);
 }
 
 void Game::print_banner() const {
@@ -64,6 +65,8 @@ void Game::start_notifications() {
   if (!core_.tivoro_settings.push_notifications) return;
   core_.session.notifications = true;
 }
+
+void Game::start_ads() { hub_.lib_ads = &lib_ads_.emplace(core_, lib_ads::AdapterFactories{}); }
 
 void Game::start_sounds() {
   core_.sounds.load();

@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/system_ui.h"
 #include "hub/context.h"
+#include "lib_ads/lib_ads_v2.h"
 
 namespace quillbee::app {
 
@@ -40,12 +41,14 @@ class Game : private Owner {
   void start_analytics();
   void choose_language();
   void start_notifications();
+  void start_ads();
   void start_sounds();
   void choose_image_suffix();
   void add_scenes();
   bool route_key(const KeyEvent& key);
 
   core::Context core_;
+  std::optional<lib_ads::LibAds> lib_ads_;
   hub::Context hub_{core_};
   std::optional<core::SystemUi> system_ui_;
 };

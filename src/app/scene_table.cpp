@@ -3,10 +3,20 @@
 
 #include "app/game.h"
 #include "engine/engine.h"
+#include "hub/menu/menu.h"
+#include "hub/reception/scene_reception.h"
+#include "hub/scene_lift.h"
+#include "hub/scene_locked.h"
 
 namespace quillbee::app {
 
-void Game::add_scenes() {}
+void Game::add_scenes() {
+  SceneManager& scenes = engine().scenes;
+  scenes.add<hub::Menu>("menu", hub_);
+  scenes.add<hub::SceneReception>("scene_reception", hub_);
+  scenes.add<hub::SceneLift>("scene_lift", hub_);
+  scenes.add<hub::SceneLocked>("scene_locked", hub_);
+}
 
 void Game::go_to(const std::string& scene, std::optional<int> patient) {
   if (patient) {

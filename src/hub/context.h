@@ -7,7 +7,12 @@
 #include "hub/department.h"
 #include "hub/glove.h"
 #include "hub/parental_gate.h"
+#include "hub/reception/locked_rooms.h"
 #include "hub/stars/star_store.h"
+
+namespace quillbee::lib_ads {
+class LibAds;
+}
 
 namespace quillbee::hub {
 
@@ -32,11 +37,19 @@ struct Context {
   core::Context& core;
   StarStore lib_coins{core};
   ParentalGate parental_gate{core};
+  lib_ads::LibAds* lib_ads = nullptr;  // set by the start-up, before the first scene
 
   PatientData patient_data;                   // patient 1 with body 1 until the reception has drawn one
   std::optional<Department> last_disease_id;  // where the patient is sent
   std::optional<Department> prev_illnes;      // what the patient asked for
   std::optional<Weather> current_weather;
+  LockedRooms locked_rooms;  // as of the last visit to the reception
+
+  // What the reception remembers between its visits.
+  std::optional<int> last_patient_id;
+  std::vector<Department> diseases_to_select;  // the bag
+  int last_call_before = 0;                    // visits in a row without an emergency call
+  int patient_cnt = 0;                         // 1 from the first visit on
 
   bool back_pressed = false;                // the patient comes down unhealed
   std::optional<SizedImage> patient_image;  // the clipboard's photo, in "images/interface/icons/"
