@@ -32,12 +32,17 @@ Button::Button(Group& parent, const ImageFaces& faces, Callback on_release) : Bu
 Button::Button(Group& parent, const LabelFaces& faces, Callback on_release) : Button(parent, std::move(on_release)) {
   default_face_ = &add_plain_face(*this, faces.size, {0.91, 0.92, 0.95});
   over_face_ = &add_plain_face(*this, faces.size, {0.62, 0.78, 0.95});
-  add<Text>(faces.label, TextStyle{.size = faces.font_size}).color = {0.13, 0.13, 0.2};
+  label_ = &add<Text>(faces.label, TextStyle{.size = faces.font_size});
+  label_->color = {0.13, 0.13, 0.2};
   show_held(false);
 }
 
 void Button::press() {
   if (alive() && enabled && on_release_) on_release_();
+}
+
+void Button::set_label(std::string label) {
+  if (label_) label_->set_text(std::move(label));
 }
 
 bool Button::touch(const TouchEvent& touch) {

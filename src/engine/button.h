@@ -7,6 +7,8 @@
 
 namespace quillbee {
 
+class Text;
+
 struct ImageFaces {
   std::string default_file;
   std::optional<std::string> over_file;  // shown while the button is held
@@ -32,6 +34,8 @@ class Button : public Group {
 
   // As a touch that begins and ends on it: acts whenever the button is enabled, shown or not.
   void press();
+  // Of a plain button.
+  void set_label(std::string label);
 
  private:
   Button(Group& parent, Callback on_release);
@@ -42,6 +46,7 @@ class Button : public Group {
   Callback on_release_;
   Node* default_face_ = nullptr;
   Node* over_face_ = nullptr;
+  Text* label_ = nullptr;
 };
 
 }  // namespace quillbee

@@ -45,6 +45,13 @@ Hook read_hook(const Json& record) {
   return hook;
 }
 
+Json to_record(const Hook& hook) {
+  Json record = hook.source;
+  record["displayed"] = hook.displayed;
+  if (hook.last_try) record.update({{"last_try", hook.last_try->count()}, {"success", hook.success}});
+  return record;
+}
+
 std::optional<Unit> unit_of(HookType type) {
   switch (type) {
     case HookType::interstitial:

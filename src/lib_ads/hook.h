@@ -71,6 +71,8 @@ struct Hook {
 
 // Takes a value of the wrong kind for an absent one.
 Hook read_hook(const Json& record);
+// With what the waterfall has written, for a developer to read.
+Json to_record(const Hook& hook);
 
 std::optional<Unit> unit_of(HookType type);
 std::string_view name_of(Unit unit);

@@ -1,18 +1,21 @@
 // The ad-mediation engine, as the game sees it.
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "lib_ads/adapter_modules.h"
 #include "lib_ads/options.h"
 
+namespace quillbee {
+class Group;
+}
+
 namespace quillbee::lib_ads {
 
 class Mediator;
+struct DebugParams;
 
 // Lives for the run and starts itself a second after it is made. Every operation may be called at any time and in
 // every edition: without ads to serve, it does nothing. The fields of `Switches` are the caller's to write.
@@ -47,7 +50,20 @@ class LibAds : public Switches {
   // Whether the edition runs the unit and the settings give it hooks.
   bool ad_unit_enabled(Unit unit) const;
 
-  // The workings, for the developer tools.
+  // Whether displayed ads are counted for analytics.
+  void set_ads_displayed_logging(bool on);
+  bool get_ads_displayed_logging() const;
+  // Whether house ads keep to fixed places among the interstitials, or take their turn like any network.
+  void set_xp_counted_mode(bool on);
+  bool get_xp_counted_mode() const;
+
+  // A provider's real adapter; null when the build lacks it.
+  AdAdapter* load_adapter(const std::string& provider);
+
+  // For developers: a panel of buttons on the stage, for the caller to place and remove.
+  Group& test(Point position = {});
+  void set_debug_params(const DebugParams& params);
+  // The workings behind all of the above.
   Mediator& mediator() const { return *mediator_; }
 
  private:

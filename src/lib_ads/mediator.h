@@ -3,6 +3,7 @@
 #include <array>
 
 #include "lib_ads/adapter_modules.h"
+#include "lib_ads/debug_tools.h"
 #include "lib_ads/interstitial_unit.h"
 #include "lib_ads/lib_ads_utils.h"
 #include "lib_ads/native_helpers.h"
@@ -26,6 +27,7 @@ class Mediator : public Owner {
   AdBreak ad_break{mediation, banners, panels};
   InterstitialUnit interstitials{mediation, ad_break};
   VideoUnit videos{mediation, ad_break};
+  DebugTools debug_tools{engine(), *this};
 
   // For developers: lets the real adapters start on the desktop.
   bool skip_simulator_check = false;

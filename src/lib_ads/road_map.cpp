@@ -90,4 +90,14 @@ void RoadMap::count_show(const Hook& shown) {
   counter = 0;
 }
 
+Json to_record(const RoadMap& road_map) {
+  Json record{{"counter", road_map.counter}, {"skipped", road_map.skipped}};
+  for (const Hook& hook : road_map.hooks) record["hooks"].push_back(to_record(hook));
+  if (road_map.starting_id) record["starting_id"] = *road_map.starting_id;
+  if (road_map.listen_to) record["listen_to"] = *road_map.listen_to;
+  if (road_map.last_provider_shown) record["last_provider_shown"] = *road_map.last_provider_shown;
+  if (road_map.skipped_mode) record["mode"] = "skipped";
+  return record;
+}
+
 }  // namespace quillbee::lib_ads

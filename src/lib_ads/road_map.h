@@ -54,4 +54,7 @@ struct RoadMap {
   void count_show(const Hook& shown);
 };
 
+// For a developer to read.
+Json to_record(const RoadMap& road_map);
+
 }  // namespace quillbee::lib_ads
