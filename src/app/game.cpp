@@ -66,7 +66,10 @@ void Game::start_notifications() {
   core_.session.notifications = true;
 }
 
-void Game::start_ads() { hub_.lib_ads = &lib_ads_.emplace(core_, lib_ads::AdapterFactories{}); }
+void Game::start_ads() {
+  hub_.lib_ads = &lib_ads_.emplace(core_, lib_ads::AdapterFactories{});
+  simulated_ads_.emplace(core_, *lib_ads_);
+}
 
 void Game::start_sounds() {
   core_.sounds.load();

@@ -9,6 +9,7 @@
 #include "core/system_ui.h"
 #include "hub/context.h"
 #include "lib_ads/lib_ads_v2.h"
+#include "services/_tmp/simulated_ads.h"
 
 namespace quillbee::app {
 
@@ -49,6 +50,7 @@ class Game : private Owner {
 
   core::Context core_;
   std::optional<lib_ads::LibAds> lib_ads_;
+  std::optional<services::SimulatedAds> simulated_ads_;
   hub::Context hub_{core_};
   std::optional<core::SystemUi> system_ui_;
 };
