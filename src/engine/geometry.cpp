@@ -14,6 +14,11 @@ Rect Rect::enclosing(std::span<const Point> points) {
   return rect;
 }
 
+Rect Rect::intersected(const Rect& other) const {
+  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+          std::min(bottom, other.bottom)};
+}
+
 Rect Rect::united(const Rect& other) const {
   return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
           std::max(bottom, other.bottom)};

@@ -63,6 +63,8 @@ struct Rect {
   constexpr bool contains(Point p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
   constexpr Rect grown(double margin) const { return {left - margin, top - margin, right + margin, bottom + margin}; }
   Rect united(const Rect& other) const;
+  // What both cover; its width or height is negative when they lie apart.
+  Rect intersected(const Rect& other) const;
   constexpr bool operator==(const Rect&) const = default;
 };
 

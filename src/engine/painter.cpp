@@ -11,10 +11,6 @@ namespace {
 // A quad that is no parallelogram is cut into a grid, or its picture would kink along the diagonal.
 constexpr int distortion_cells = 8;
 
-Rect intersection(const Rect& a, const Rect& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
-
 Point between(Point from, Point to, double fraction) { return from + (to - from) * fraction; }
 
 BoundFilter bound(const FilterDefinition& definition, const Filter& filter) {
@@ -86,12 +82,12 @@ bool Painter::limit_to(const Rect& area, std::shared_ptr<Texture> texture) {
 
   list_.stencils.push_back({.to_unit = *to_unit, .texture = std::move(texture), .outer = state_.stencil});
   state_.stencil = static_cast<int>(list_.stencils.size()) - 1;
-  state_.window = intersection(state_.window, content_area);
+  state_.window = state_.window.intersected(content_area);
   return true;
 }
 
 bool Painter::can_show(const Rect& content_area) const {
-  const Rect shown = intersection(state_.window, content_area);
+  const Rect shown = state_.window.intersected(content_area);
   return shown.width() > 0 && shown.height() > 0;
 }
 

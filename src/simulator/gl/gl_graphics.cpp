@@ -1,13 +1,70 @@
 #include "simulator/gl/gl_graphics.h"
 
-namespace quillbee::simulator {
+#include <cmath>
 
-class Renderer {};
+#include "simulator/gl/renderer.h"
+
+namespace quillbee::simulator {
+namespace {
+
+GLuint make_framebuffer(int width, int height) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  return framebuffer;
+}
+
+}  // namespace
 
 GlGraphics::GlGraphics(const Display& display, GlContext* window) : display_(display), context_(window) {}
+
 GlGraphics::~GlGraphics() = default;
-Bitmap GlGraphics::capture(const DrawList& /*list*/) { throw std::runtime_error("this build cannot draw"); }
-std::size_t GlGraphics::texture_memory() const { return 0; }
-GlGraphics::Limits GlGraphics::limits() { return {}; }
+
+Renderer& GlGraphics::renderer() {
+  if (!context_) {
+    headless_ = make_headless_context();
+    context_ = headless_.get();
+  }
+  context_->make_current();
+  if (!renderer_) renderer_ = std::make_unique<Renderer>();
+  return *renderer_;
+}
+
+void GlGraphics::draw_in_window(const DrawList& list, const Rect& area) {
+  const Rect pixels{std::round(area.left), std::round(area.top), std::round(area.right), std::round(area.bottom)};
+  if (pixels.width() > 0 && pixels.height() > 0) renderer().draw(list, {.area = pixels});
+}
+
+void GlGraphics::draw_off_screen(const DrawList& list) {
+  Renderer& current = renderer();
+  if (off_screen_ == 0) off_screen_ = make_framebuffer(display_.width, display_.height);
+  current.draw(
+      list,
+      {.framebuffer = off_screen_, .area = Rect::at({}, {display_.width, display_.height}), .top_row_first = true});
+  glFinish();
+}
+
+Bitmap GlGraphics::capture(const DrawList& list) {
+  draw_off_screen(list);
+  Bitmap bitmap{.width = display_.width, .height = display_.height};
+  bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height * 4);
+  glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  return bitmap;
+}
+
+std::size_t GlGraphics::texture_memory() const { return renderer_ ? renderer_->texture_memory() : 0; }
+
+GlGraphics::Limits GlGraphics::limits() {
+  renderer();
+  Limits limits;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limits.texture_size);
+  glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &limits.texture_units);
+  return limits;
+}
 
 }  // namespace quillbee::simulator

@@ -26,8 +26,8 @@ class GlGraphics : public Graphics {
   std::size_t texture_memory() const override;
   Limits limits();
 
-  // Fills an area of the window, given in its pixels, and blackens the rest.
-  void draw_in_window(const DrawList& list, const Rect& area, Size window);
+  // Fills an area in the middle of the window, given in its pixels, and blackens the rest.
+  void draw_in_window(const DrawList& list, const Rect& area);
   // Returns when the picture is complete, but does not read it back: all the work of one frame, for measuring.
   void draw_off_screen(const DrawList& list);
 
@@ -38,6 +38,7 @@ class GlGraphics : public Graphics {
   std::unique_ptr<GlContext> headless_;
   GlContext* context_;
   std::unique_ptr<Renderer> renderer_;
+  unsigned off_screen_ = 0;  // the framebuffer, once there is one
 };
 
 }  // namespace quillbee::simulator

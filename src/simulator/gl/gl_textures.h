@@ -1,0 +1,62 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/texture.h"
+#include "simulator/gl/patches.h"
+
+namespace quillbee::simulator {
+
+struct Sampling {
+  bool repeat = false;
+  bool mipmaps = false;
+
+  bool operator==(const Sampling&) const = default;
+};
+
+// What the textures of one context hold. A texture may end while another context is current, or none, so it
+// only leaves its name here.
+struct TextureLedger {
+  std::size_t bytes = 0;
+  std::vector<GLuint> ended;
+};
+
+// A texture's pixels on the graphics device.
+class GlTexture : public Texture::Upload {
+ public:
+  GlTexture(const Bitmap& bitmap, std::shared_ptr<TextureLedger> ledger);
+  GlTexture(const GlTexture&) = delete;
+  GlTexture& operator=(const GlTexture&) = delete;
+  ~GlTexture() override;
+
+  // To the active texture unit.
+  void bind(Sampling sampling = {});
+
+  const Size pixels;
+  const std::vector<Patch> patches;
+
+ private:
+  void apply(Sampling sampling);
+
+  std::shared_ptr<TextureLedger> ledger_;
+  std::size_t bytes_;
+  GLuint name_ = 0;
+  Sampling sampling_;
+  bool has_mipmaps_ = false;
+};
+
+class GlTextures {
+ public:
+  // Uploads it on first use; null when it has no pixels.
+  GlTexture* find(Texture& texture);
+  void delete_ended();
+  std::size_t bytes() const { return ledger_->bytes; }
+
+ private:
+  std::shared_ptr<TextureLedger> ledger_ = std::make_shared<TextureLedger>();
+};
+
+}  // namespace quillbee::simulator
