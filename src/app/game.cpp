@@ -31,6 +31,7 @@ void Game::start_up() {
   engine().random.seed(engine().clock.wall().count());
   core_.utils.load_session();
   core::print_r(core_, core_.session.to_json());
+  ask_remote_config();
   core_.app_reopened = true;
   start_analytics();
   choose_language();
@@ -39,6 +40,7 @@ void Game::start_up() {
   start_sounds();
   choose_image_suffix();
   listen<KeyEvent>([this](const KeyEvent& key) { return route_key(key); });
+  prepare_menu_services();
   add_scenes();
   core_.change_scene(first_scene);
 }
@@ -47,6 +49,10 @@ void Game::print_banner() const {
   const core::Settings& settings = core_.tivoro_settings;
   engine().system.log(fmt::format("Xxxxxxxxxxxxx {} {}.{} - {} xxxxxxxxxxxxxX", settings.appName, settings.app_version,
                                   to_string(settings.targetPlatform).front(), engine().system.info().build));
+}
+
+void Game::ask_remote_config() {
+  if (!core_.tivoro_settings.disable_remote_config) remote_config_.emplace(core_).get_config();
 }
 
 void Game::start_analytics() {
@@ -64,11 +70,19 @@ void Game::choose_language() {
 void Game::start_notifications() {
   if (!core_.tivoro_settings.push_notifications) return;
   core_.session.notifications = true;
+  lib_notification_.emplace(core_).init();
 }
 
 void Game::start_ads() {
   hub_.lib_ads = &lib_ads_.emplace(core_, lib_ads::AdapterFactories{});
   simulated_ads_.emplace(core_, *lib_ads_);
+}
+
+void Game::prepare_menu_services() {
+  const services::Gate gate{
+      .show_dialog = [this](Callback pass) { hub_.parental_gate.show_dialog({.success_callback = std::move(pass)}); },
+      .is_open = [this] { return hub_.parental_gate.is_open(); }};
+  hub_.services = &services_.emplace(core_, gate, *lib_ads_);
 }
 
 void Game::start_sounds() {

@@ -10,6 +10,9 @@
 #include "hub/context.h"
 #include "lib_ads/lib_ads_v2.h"
 #include "services/_tmp/simulated_ads.h"
+#include "services/context.h"
+#include "services/reminders.h"
+#include "services/remote_config.h"
 
 namespace quillbee::app {
 
@@ -39,18 +42,23 @@ class Game : private Owner {
  private:
   void print_banner() const;
   void start_up();
+  void ask_remote_config();
   void start_analytics();
   void choose_language();
   void start_notifications();
   void start_ads();
+  void prepare_menu_services();
   void start_sounds();
   void choose_image_suffix();
   void add_scenes();
   bool route_key(const KeyEvent& key);
 
   core::Context core_;
+  std::optional<services::RemoteConfig> remote_config_;
+  std::optional<services::Reminders> lib_notification_;
   std::optional<lib_ads::LibAds> lib_ads_;
   std::optional<services::SimulatedAds> simulated_ads_;
+  std::optional<services::Context> services_;
   hub::Context hub_{core_};
   std::optional<core::SystemUi> system_ui_;
 };

@@ -14,6 +14,10 @@ namespace quillbee::lib_ads {
 class LibAds;
 }
 
+namespace quillbee::services {
+struct Context;
+}
+
 namespace quillbee::hub {
 
 // Enough to build the same patient again in the next scene.
@@ -37,7 +41,8 @@ struct Context {
   core::Context& core;
   StarStore lib_coins{core};
   ParentalGate parental_gate{core};
-  lib_ads::LibAds* lib_ads = nullptr;  // set by the start-up, before the first scene
+  lib_ads::LibAds* lib_ads = nullptr;     // set by the start-up, before the first scene
+  services::Context* services = nullptr;  // likewise
 
   PatientData patient_data;                   // patient 1 with body 1 until the reception has drawn one
   std::optional<Department> last_disease_id;  // where the patient is sent

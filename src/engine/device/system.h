@@ -27,6 +27,7 @@ struct SystemInfo {
   int android_api_level = 0;  // 0 on other platforms
   std::string build;          // of the engine
   std::string app_version;
+  std::string bundle_id;  // the package that the app is installed as
   Locale locale;
   Display display;
 

@@ -7,6 +7,7 @@
 #include "hub/context.h"
 #include "hub/menu/visitors.h"
 #include "lib_ads/lib_ads_v2.h"
+#include "services/context.h"
 
 namespace quillbee::hub {
 namespace {
@@ -42,7 +43,8 @@ void Menu::add_privacy_button() {
                                       {.position = above_bottom(Screen::centre.x, 109), .anchor = anchors::bottom});
   button.on_touch(*this, [this](const TouchEvent& touch) {
     if (touch.began() && !input_locked_) {
-      hub_.parental_gate.show_dialog({.success_callback = guarded([this] { offer_privacy_policy(); })});
+      const auto offer_page = [this] { services::offer_privacy_page(*this, core_.tivoro_settings.privacy_policy_url); };
+      hub_.parental_gate.show_dialog({.success_callback = guarded(offer_page)});
     }
     return true;
   });
@@ -52,6 +54,9 @@ void Menu::add_crosspromo_strip() {
   interface_.add_image(picture("crosspromotion_bg.png"), {360, 118},
                        {.position = above_bottom(Screen::centre.x, 0), .anchor = anchors::bottom});
   interface_.add_image(picture("crosspromotion_bg_2.png"), {107, 37}, {.position = above_bottom(Screen::centre.x, 50)});
+  if (core_.tivoro_settings.showAds && !core_.tivoro_settings.hide_crosspromo) {
+    hub_.services->lib_crosspromo_v3.new_crosspromo_button(interface_);
+  }
 }
 
 void Menu::add_start_button() {
@@ -83,6 +88,10 @@ void Menu::add_version() {
       .place({.position = above_bottom(core_.utils.visible().left + 20, 0), .anchor = anchors::bottom_left});
 }
 
+void Menu::will_show() {
+  if (!core_.tivoro_settings.hide_gdpr_notice) hub_.services->lib_gdpr_notice.init();
+}
+
 void Menu::did_show() {
   // The idle wobble would replace the bounce of a press made during the fade, and lose the press.
   if (!input_locked_) {
@@ -98,6 +107,8 @@ void Menu::did_show() {
   core_.utils.logScreen(engine().scenes.current_name());
 }
 
+void Menu::will_hide() { hub_.services->lib_crosspromo_v3.destroy(); }
+
 void Menu::start_pressed() {
   if (std::exchange(input_locked_, true)) return;
   core_.sounds.buttonSound();
@@ -109,14 +120,6 @@ void Menu::open_reception() {
   if (hub_.lib_ads->show_interstitial("play_button")) hub_.lib_ads->panel_disabled_on_next_show = true;
   engine().scenes.change("scene_reception", SceneEffect::cross_fade, 200ms);
   after(100ms, [this] { input_locked_ = false; });
-}
-
-void Menu::offer_privacy_policy() {
-  static constexpr int yes = 2;
-  engine().show_alert(*this, {"Confirm", "Would you like to visit our Privacy Policy webpage?", {"No", "Yes"}},
-                      [this](AlertAnswer answer) {
-                        if (answer == yes) engine().system.open_url(core_.tivoro_settings.privacy_policy_url);
-                      });
 }
 
 void Menu::onBackButtonPressed() {

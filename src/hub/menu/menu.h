@@ -12,12 +12,15 @@ namespace quillbee::hub {
 class Visitors;
 struct Context;
 
-// The title scene: the start button, the sound switch and, in the store editions, the privacy link.
+// The title scene: the start button, the sound switch and, in the store editions, the privacy link and
+// the cross-promotion.
 class Menu : public Group, public Scene {
  public:
   Menu(Group& parent, Context& hub);
 
+  void will_show() override;
   void did_show() override;
+  void will_hide() override;
   // Asks whether to quit.
   void onBackButtonPressed() override;
 
@@ -32,7 +35,6 @@ class Menu : public Group, public Scene {
 
   void start_pressed();
   void open_reception();
-  void offer_privacy_policy();
 
   Context& hub_;
   core::Context& core_;

@@ -42,6 +42,7 @@ DesktopSystem::DesktopSystem(const Options& options, bool opens_browser, GlGraph
             .android_api_level = options.platform == Platform::android ? options.api_level : 0,
             .build = build_info::version,
             .app_version = build_info::version,
+            .bundle_id = "com.tivoro.premium.quillbee4",
             .locale = locale_of(options.locale),
             .display = options.display},
       target_(options.target),
@@ -59,7 +60,7 @@ std::vector<std::pair<std::string, std::string>> DesktopSystem::properties() con
   constexpr double dpi = 320;  // of a common phone
 
   return {{"android_app_version_code", on_android(1)},
-          {"android_package_name", on_android("quillbee")},
+          {"android_package_name", on_android(info_.bundle_id)},
           {"android_approximate_dpi", on_android(dpi)},
           {"android_density_name", on_android("xhdpi")},
           {"android_width_in_inches", on_android(info_.display.width / dpi)},
