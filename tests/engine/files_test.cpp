@@ -1,0 +1,53 @@
+#include "engine/files.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "support/temporary_directory.h"
+
+namespace quillbee::tests {
+namespace {
+
+TEST(Files, AWriteThatRunsOutOfRoomFailsAndKeepsTheOldContents) {
+  const TemporaryDirectory documents;
+  const Files files("", documents.path());
+  ASSERT_TRUE(files.write("coins.dat", "old"));
+
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit full_disk{.rlim_cur = 100, .rlim_max = limit.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full_disk);
+  const bool written = files.write("coins.dat", std::string(200, 'x'));
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(files.read(document("coins.dat")), "old");
+  EXPECT_THAT(files.list(""), testing::ElementsAre("coins.dat"));
+}
+
+TEST(Files, AFolderIsNoFile) {
+  const TemporaryDirectory documents;
+  const Files files("", documents.path());
+  EXPECT_FALSE(files.write("cache/a.png", "x"));
+  ASSERT_TRUE(files.make_folder("cache"));
+  EXPECT_TRUE(files.write("cache/a.png", "x"));
+  EXPECT_FALSE(files.exists(document("cache")));
+  EXPECT_FALSE(files.read(document("cache")));
+  EXPECT_FALSE(files.write("cache", "x"));
+  EXPECT_FALSE(files.make_folder("cache/a.png"));
+}
+
+TEST(Files, APlainNameCannotLeaveItsFolder) {
+  using namespace std::string_view_literals;
+  for (const auto name : {""sv, "."sv, ".."sv, "../session.dat"sv, "/etc"sv, "a\\b"sv, "a\nb"sv, "a\0.png"sv}) {
+    EXPECT_FALSE(is_plain_name(name)) << name;
+  }
+  EXPECT_TRUE(is_plain_name("..icône 2.png"));
+}
+
+}  // namespace
+}  // namespace quillbee::tests
