@@ -63,6 +63,7 @@ TEST_F(Sounding, TheSwitchesSilenceEffectsAndMusicApartAndAreSaved) {
 
 TEST_F(Sounding, NewMusicFadesOverTheOldOrWaitsPaused) {
   const Playback first = context.sounds.bgMusic("bg_music");
+  advance(2s);
   const Playback second = context.sounds.bgMusic("bg_music", 0);
   advance(2900ms);
   EXPECT_TRUE(first.active());
