@@ -7,6 +7,7 @@
 #include "hub/reception/scene_reception.h"
 #include "hub/scene_lift.h"
 #include "hub/scene_locked.h"
+#include "wards/scenes.h"
 
 namespace quillbee::app {
 
@@ -16,6 +17,7 @@ void Game::add_scenes() {
   scenes.add<hub::SceneReception>("scene_reception", hub_);
   scenes.add<hub::SceneLift>("scene_lift", hub_);
   scenes.add<hub::SceneLocked>("scene_locked", hub_);
+  wards::add_scenes(hub_);
 }
 
 void Game::go_to(const std::string& scene, std::optional<int> patient) {

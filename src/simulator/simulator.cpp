@@ -87,6 +87,7 @@ void Simulator::advance(Millis time, const Callback& after_each_frame) {
   for (auto frames = std::max(1LL, std::llround((time + time_tolerance) / frame_time)); frames > 0; --frames) {
     engine_.tick();
     if (after_each_frame) after_each_frame();
+    frame_ended();
   }
 }
 

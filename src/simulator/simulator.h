@@ -71,6 +71,10 @@ class Simulator {
   Bitmap screenshot() { return graphics_.capture(paint()); }
   void save_screenshot(const std::filesystem::path& png_file);
 
+ protected:
+  // Runs after every frame, outside the game: what it throws reaches the caller of `advance`.
+  virtual void frame_ended() {}
+
  private:
   Device device();
   void log_engine_events();
