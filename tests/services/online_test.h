@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/game_test.h"
+#include "support/loopback_server.h"
+
+namespace quillbee::tests {
+
+// The whole game, with a loopback server in place of the maker's services.
+class OnlineTest : public GameTest {
+ protected:
+  static constexpr const char* config_path = "/c/tivoro_rc.php";
+  static constexpr const char* list_path = "/list.php";
+  static constexpr const char* notice_path = "/get_gdpr_config.php";
+
+  // The "play" edition on Android, at the menu.
+  GameDevice& launch_online(simulator::Options options = {}) {
+    options.target = "play";
+    options.platform = Platform::android;
+    options.services = server.url();
+    return launch(std::move(options));
+  }
+  void serve(const std::string& path, const Json& reply) { server.serve(path, {.body = reply.dump()}); }
+
+  bool shows(std::string_view image) { return !device().images(image).empty(); }
+  void tap_image(std::string_view image) { device().tap(device().images(image).at(0).bounds.centre()); }
+  // Types the right sum and waits for the gate to close.
+  void pass_gate() {
+    const std::string sum = device().texts(" + ").at(0).text.value_or("");
+    for (const char digit : std::to_string(std::stoi(sum) + std::stoi(sum.substr(sum.find('+') + 1)))) {
+      tap_image(std::string("parental_gate/") + digit + ".png");
+    }
+    tap_image("parental_gate/continue.png");
+    ASSERT_TRUE(device().advance_until([this] { return !device().game().hub().parental_gate.is_open(); }));
+  }
+
+  std::vector<std::string> opened_pages() {
+    std::vector<std::string> pages;
+    for (const auto& opened : device().events().all<simulator::UrlOpened>()) pages.push_back(opened.url);
+    return pages;
+  }
+  // The paths with their queries.
+  std::vector<std::string> asked(const std::string& path) const {
+    std::vector<std::string> targets;
+    for (const auto& request : server.requests(path)) targets.push_back(request.target);
+    return targets;
+  }
+
+  LoopbackServer server;
+};
+
+}  // namespace quillbee::tests
