@@ -56,6 +56,19 @@ void set_addresses(Settings& s) {
   s.AmazonURL = s.shortAmazonURL = "https://www.amazon.com/gp/mas/dl/android?p=" + s.sku;
 }
 
+// Placeholders in the form that each network expects.
+void set_ad_accounts(Settings& s) {
+  s.inmobi_account_id = "00000000000000000000000000000000";
+  s.mobvista_app_key = "00000000000000000000000000000000";
+  s.appodeal_test_app_key = "000000000000000000000000000000000000000000000000";
+  s.avocarrot_test_banner_id = "00000000-0000-0000-0000-000000000001";
+  s.avocarrot_test_interstitial_id = "00000000-0000-0000-0000-000000000002";
+  s.avocarrot_test_rewarded_id = "00000000-0000-0000-0000-000000000003";
+  s.fyber_test_app_id = "10000";
+  s.fyber_test_security_token = "00000000000000000000000000000000";
+  s.startapp_test_app_id = "100000000";
+}
+
 void set_texts(Settings& s) {
   s.attachment_filename = "image.jpg";
   s.email_subject = s.appName;
@@ -117,6 +130,7 @@ Settings make_settings(Target target, bool debug, const SystemInfo& device) {
   set_identity(s);
   set_switches(s, device);
   set_addresses(s);
+  set_ad_accounts(s);
   set_texts(s);
   switch (target) {
     case Target::play: set_store(s, s.AndroidURL); break;

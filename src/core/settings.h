@@ -93,6 +93,17 @@ struct Settings {
   bool applovin_max = false;
   std::optional<std::string> AmazonAdsAppId;
 
+  // The accounts at the ad networks. Those with "test" in their names serve the developer test panels.
+  std::string inmobi_account_id;
+  std::string mobvista_app_key;
+  std::string appodeal_test_app_key;
+  std::string avocarrot_test_banner_id;
+  std::string avocarrot_test_interstitial_id;
+  std::string avocarrot_test_rewarded_id;
+  std::string fyber_test_app_id;
+  std::string fyber_test_security_token;
+  std::string startapp_test_app_id;
+
   // Analytics.
   bool google_firebase = false;
   bool google_analytics = false;

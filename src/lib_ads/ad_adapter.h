@@ -22,6 +22,8 @@ struct InitParams {
   std::optional<std::vector<std::string>> sid_list;
   // Appodeal: the types of its hooks.
   std::set<HookType> types;
+  // Vungle: only its test panel sets this.
+  std::optional<bool> restrict_device_id;
 
   bool operator==(const InitParams&) const = default;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+
+#include "lib_ads/adapters/network_adapter.h"
+
+namespace quillbee::lib_ads::adapters {
+
+// On iOS the plug-in may never answer a load. A timer for each format then asks it, and answers in its stead.
+class VungleAdapter : public NetworkAdapter {
+ public:
+  explicit VungleAdapter(Context& context);
+
+  void load(Format format, const Hook& hook) override;
+  // In place of the format's pending timer. Without a placement it only cancels that.
+  void set_loaded_check_timer(Format format, const Hook& hook);
+
+ private:
+  void start_network(const InitParams& params) override;
+  void pass_on(const Outcome& outcome, const Json& event) override;
+  void on_destroy() override;
+
+  std::map<Unit, Timer> loaded_checks_;
+};
+
+}  // namespace quillbee::lib_ads::adapters
