@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/engine.h"
+#include "lib_ads/adapters/network_adapters.h"
 
 namespace quillbee::app {
 namespace {
@@ -74,7 +75,7 @@ void Game::start_notifications() {
 }
 
 void Game::start_ads() {
-  hub_.lib_ads = &lib_ads_.emplace(core_, lib_ads::AdapterFactories{});
+  hub_.lib_ads = &lib_ads_.emplace(core_, lib_ads::adapters::network_adapters());
   simulated_ads_.emplace(core_, *lib_ads_);
 }
 
