@@ -1,0 +1,58 @@
+#include "play/chickenpox_bot.h"
+
+#include <fmt/format.h>
+
+#include "play/ward_bots.h"
+
+namespace quillbee::tests {
+namespace {
+
+// The circle that a germ is standing on.
+std::optional<Point> occupied_circle(const Player& player, const std::vector<NodeReport>& circles) {
+  for (const NodeReport& germ : player.images("germ_shadow")) {
+    for (const NodeReport& circle : circles) {
+      if (circle.bounds.contains(germ.position)) return circle.position;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+void take_temperature(Player& player) {
+  player.drag_picture("thermometer_termo", player.wait_for("/head_1").bounds.centre());
+}
+
+// Looks five times a second, which is all that a child manages.
+void punch_germs(Player& player) {
+  const std::vector<NodeReport> circles = player.images("1_chickenpox/circle_");
+  for (Millis played{}; played < 120s && !next_is_offered(player); played += 200ms) {
+    if (const auto circle = occupied_circle(player, circles)) player.tap(*circle);
+    player.advance(200ms);
+  }
+}
+
+void put_on_gloves(Player& player) {
+  const auto [left, right] = raised_hands(player);
+  carry_glove(player, "blue", left);
+  carry_glove(player, "orange", right);
+}
+
+std::array<Point, 2> raised_hands(Player& player) {
+  player.advance(1100ms);
+  const std::vector<NodeReport> arms = player.images("1_chickenpox/arm");
+  const auto palm = [](const NodeReport& arm) { return arm.bounds.point_at({0.5, 0.3}); };
+  return {palm(arms.at(0)), palm(arms.at(1))};
+}
+
+void carry_glove(Player& player, std::string_view colour, Point to) {
+  const Point from = player.wait_for(fmt::format("gloves_menu_{}", colour)).position;
+  const Point lifted = from - Point{0, 40};
+  player.touch(TouchPhase::began, from);
+  player.slide(from, lifted, 100ms);
+  player.slide(lifted, to);
+  player.touch(TouchPhase::ended, to);
+  player.advance(1100ms);
+}
+
+}  // namespace quillbee::tests

@@ -1,0 +1,262 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "play/hub_bot.h"
+
+namespace quillbee::tests {
+namespace {
+
+using hub::Department;
+
+int times_heard(Player& player, const std::string& sound) {
+  return static_cast<int>(std::ranges::count_if(player.events().all<SoundEvent>(), [&](const SoundEvent& event) {
+    return event.file.starts_with("sounds/" + sound);
+  }));
+}
+
+std::vector<std::string> scenes_built(Player& player) {
+  std::vector<std::string> names;
+  for (const auto& built : player.events().all<simulator::SceneBuilt>()) names.push_back(built.name);
+  return names;
+}
+
+Json stored(Player& player, const std::string& file) { return Json::parse(*player.engine().files.read(document(file))); }
+
+int patient_counter(Player& player) {
+  int count = 0;
+  for (const NodeReport& digit : player.images("counter_numbers")) count = count * 10 + *digit.frame - 1;
+  return count;
+}
+
+Department another_than(Department department) {
+  return department == Department::bones ? Department::neuron : Department::bones;
+}
+
+TEST(Menu, OpensWithMusicAndStartsOnceHoweverOftenItIsPressed) {
+  Player player;
+  EXPECT_EQ(times_heard(player, "bg_music"), 1);
+  EXPECT_FALSE(player.sees("privacy"));
+
+  player.press("button_start");
+  press_start(player);
+  player.advance(1s);
+  EXPECT_THAT(scenes_built(player), testing::ElementsAre("menu", "scene_reception"));
+  EXPECT_EQ(times_heard(player, "button_sound"), 1);
+}
+
+TEST(Menu, OneSwitchTurnsSoundAndMusicOffAndIsRemembered) {
+  Player player;
+  player.press("button_sound_11");
+  player.advance(400ms);
+  EXPECT_EQ(stored(player, "session.dat")["sound"], false);
+  EXPECT_EQ(stored(player, "session.dat")["music"], false);
+
+  press_start(player);
+  player.press_back();
+  EXPECT_TRUE(player.sees("button_sound_12"));
+}
+
+TEST(Menu, DoctorsAndTheEagleKeepComingAndGoing) {
+  Player player;
+  for (int round = 0; round < 2; ++round) {
+    for (const char* visitor : {"characters/char_", "eagle"}) {
+      player.wait_for(visitor, 120s);
+      player.wait_until_gone(visitor, 7s);
+    }
+  }
+}
+
+TEST(Menu, TheBackKeyAsksBeforeQuitting) {
+  Player player({.platform = Platform::android, .locale = "de_DE"});
+  for (const int button : {2, 1}) {
+    EXPECT_FALSE(player.system().quit_requested());
+    player.key("back");
+    ASSERT_TRUE(player.system().alert());
+    EXPECT_THAT(player.system().alert()->buttons, testing::ElementsAre("Ja", "Nein"));
+    player.answer_alert(button);
+  }
+  EXPECT_TRUE(player.system().quit_requested());
+}
+
+TEST(Menu, ThePrivacyPageWaitsForAGrownUpOnItunes) {
+  Player player({.target = "itunes", .overrides = {{"hide_gdpr_notice", true}, {"disable_remote_config", true}}});
+  player.press("menu/privacy");
+  player.advance(500ms);
+  EXPECT_FALSE(player.system().alert());
+
+  const std::string question = *player.texts(" = ").at(0).text;
+  const int sum = std::stoi(question) + std::stoi(question.substr(question.find('+') + 1));
+  for (const char digit : std::to_string(sum)) player.press(fmt::format("parental_gate/{}.png", digit));
+  player.press("parental_gate/continue");
+  player.wait_until("the question", [&] { return player.system().alert() != nullptr; });
+
+  EXPECT_TRUE(player.events().all<simulator::UrlOpened>().empty());
+  player.answer_alert(2);
+  EXPECT_EQ(player.events().all<simulator::UrlOpened>().size(), 1);
+}
+
+TEST(Reception, AWrongDepartmentIsRefusedAndAskedForAgain) {
+  Player player;
+  press_start(player);
+  std::set<bool> in_bed;
+  for (int visit = 0; visit < 40 && in_bed.size() < 2; ++visit) {
+    in_bed.insert(player.sees("bg_bed_1"));
+    const Department needed = read_bubble(player);
+    player.events().clear();
+
+    press_department(player, another_than(needed));
+    player.advance(500ms);
+    press_department(player, another_than(needed));
+    EXPECT_FALSE(player.sees("bubble_"));
+    EXPECT_EQ(read_bubble(player), needed);
+    EXPECT_EQ(times_heard(player, "no."), 1);
+    send_patient_home(player);
+  }
+  EXPECT_EQ(in_bed.size(), 2);
+}
+
+TEST(Reception, TheDoorsOpenUnderAFingerAndCloseByThemselves) {
+  Player player;
+  press_start(player);
+  player.advance(1s);
+  const auto door_x = [&] { return player.images("reception/bg_door_2").at(0).position.x; };
+  const double closed = door_x();
+
+  player.touch(TouchPhase::began, {230, 20});
+  player.advance(4s);
+  EXPECT_DOUBLE_EQ(door_x(), closed + 100);
+  player.touch(TouchPhase::ended, {0, 400});
+  player.advance(2600ms);
+  EXPECT_DOUBLE_EQ(door_x(), closed);
+}
+
+TEST(Reception, TheCallCanOnlyBeAnsweredWhileItRings) {
+  Player player({.overrides = {{"fast_forward", true}}});
+  press_start(player);
+  player.press("laptop_laptop");
+  player.wait_until("the call", [&] { return ringing_laptop(player).has_value(); }, 5s);
+  EXPECT_EQ(times_heard(player, "comp_voice"), 1);
+  player.wait_until("its end", [&] { return !ringing_laptop(player); }, 10s);
+  player.press("gps.png");
+  player.advance(500ms);
+  EXPECT_EQ(player.scene(), "scene_reception");
+}
+
+TEST(Reception, LeavesNothingBehind) {
+  Player player;
+  const EngineStats fresh_menu = player.stats();
+  for (const Millis stay : {0s, 3s, 25s}) {
+    press_start(player);
+    player.advance(stay);
+    player.key("q");
+    player.wait_for_scene("menu");
+    EngineStats now = player.stats();
+    now.channels = fresh_menu.channels;  // short sounds play out
+    EXPECT_EQ(now, fresh_menu);
+  }
+}
+
+TEST(Lift, ASecondPressDuringTheFadeEarnsNothing) {
+  Player player;
+  press_start(player);
+  const Point button = player.wait_for(fmt::format("{}_off", department_name(read_bubble(player)))).bounds.centre();
+  player.events().clear();
+  for (int press = 0; press < 10; ++press) player.tap(button);
+  player.advance(1200ms);
+
+  player.key("q");
+  EXPECT_EQ(ride_down(player), 10);
+  EXPECT_EQ(patient_counter(player), 0);
+  EXPECT_THAT(scenes_built(player), testing::ElementsAre("scene_lift", "scene_reception"));
+}
+
+TEST(Lift, ACuredPatientIsCountedAndEarnsAStarWhenItLands) {
+  Player player;
+  player.jump_to("scene_lift");
+  EXPECT_EQ(ride_down(player), 11);
+  EXPECT_EQ(patient_counter(player), 1);
+  EXPECT_EQ(times_heard(player, "veselje_lift"), 1);
+
+  player.press_back();
+  player.jump_to("scene_lift");
+  player.wait_for("credits_star_3-1");
+  player.key("q");
+  EXPECT_EQ(ride_down(player), 11);
+  EXPECT_EQ(stored(player, "session.dat")["patient_count"], 2);
+}
+
+// The chickenpox ward is locked today, and a patient who needs it stands at its door.
+class LockedDoor : public testing::Test, public Player {
+ protected:
+  LockedDoor() {
+    press_start(*this);
+    Json record = stored(*this, "lrooms.dat");
+    record["rooms"] = {{"game_chickenpox_1", true}};
+    engine().files.write("lrooms.dat", record.dump());
+    send_patient_home(*this);
+    ride_to_door();
+  }
+
+  void ride_to_door() {
+    await_patient(*this, Department::chickenpox);
+    ride_up(*this);
+    EXPECT_TRUE(at_locked_door(*this));
+  }
+  void wait_for_dialog() {
+    wait_for("ministore_window-small", 4s);
+    advance(500ms);
+  }
+};
+
+TEST_F(LockedDoor, GoingBackBringsThePatientDownUnhealedAndCostsNothing) {
+  press_back();
+  EXPECT_EQ(images("chickenpox_12").size(), 5);
+  EXPECT_EQ(ride_down(*this), 10);
+  EXPECT_EQ(patient_counter(*this), 0);
+}
+
+TEST_F(LockedDoor, ThreeStarsOpenItForOneVisit) {
+  pay_at_door(*this);
+  EXPECT_EQ(stored(*this, "coins.dat")["coins"], 7);
+  key("q");
+  press("button_unlock_11");
+  wait_for_next_scene();
+  EXPECT_EQ(scene(), "game_chickenpox_1");
+
+  press_back();
+  EXPECT_EQ(ride_down(*this), 7);
+  ride_to_door();
+}
+
+TEST_F(LockedDoor, BackTappedJustBeforeThePaymentDoesNotWasteIt) {
+  press("button_unlock_11");
+  wait_for_dialog();
+  press("ministore_button-confirm_11");
+  advance(100ms);
+  press("button_back_11");
+  advance(500ms);
+  key("q");
+  wait_for_next_scene();
+  EXPECT_EQ(scene(), "game_chickenpox_1");
+}
+
+TEST_F(LockedDoor, TheDoorAndTheSignOfferOneDialogAgainAndAgain) {
+  for (int round = 0; round < 2; ++round) {
+    events().clear();
+    press("board_minigame_icon_1");
+    press("board_minigame_icon_1");
+    press("bg_door-sign_2");
+    EXPECT_EQ(times_heard(*this, "door_knock"), 2);
+    advance(4s);
+    EXPECT_EQ(images("ministore_window-small").size(), 1);
+    press("ministore_button-cancel_11");
+    wait_until_gone("ministore_window-small");
+  }
+  EXPECT_EQ(stars(), 10);
+}
+
+}  // namespace
+}  // namespace quillbee::tests

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "support/game_test.h"
+
+namespace quillbee::tests {
+
+using simulator::NodeReport;
+
+// A child with a device on which the game has just opened its menu. It knows the game only by what is on the
+// screen, and acts only by touch; `tap`, `drag`, `slide` and `images` come from the device. Pictures are named
+// by any piece of their path. A wait that runs out throws, which fails the test and says what was awaited.
+class Player : public GameDevice {
+ public:
+  static constexpr Millis patience = 30s;
+
+  explicit Player(simulator::Options options = {});
+
+  // The topmost such picture whose centre is on the screen.
+  std::optional<NodeReport> find(std::string_view picture);
+  bool sees(std::string_view picture) { return find(picture).has_value(); }
+  // The number in the star display.
+  int stars() const;
+
+  void wait_until(std::string_view what, const std::function<bool()>& condition, Millis limit = patience);
+  NodeReport wait_for(std::string_view picture, Millis limit = patience);
+  void wait_until_gone(std::string_view picture, Millis limit = patience);
+  // Both also wait for the end of the fade.
+  void wait_for_scene(std::string_view name, Millis limit = patience);
+  void wait_for_next_scene(Millis limit = patience);
+
+  // These wait for the picture, and touch its centre.
+  void press(std::string_view picture);
+  void drag_picture(std::string_view picture, Point to, Millis time = 200ms);
+  // The corner buttons; these return in the scene that the button leads to.
+  void press_next();
+  void press_back();
+
+  // The developer's jump, for a test that starts in the middle of the game.
+  void jump_to(const std::string& name, std::optional<int> patient = {});
+};
+
+}  // namespace quillbee::tests

@@ -1,0 +1,36 @@
+#include "play/ward_bots.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "play/chickenpox_bot.h"
+
+namespace quillbee::tests {
+
+std::span<const WardBot> ward_bots() {
+  static const std::vector<WardBot> bots{
+      {"game_chickenpox_1", take_temperature},
+      {"game_chickenpox_2", punch_germs},
+      {"game_chickenpox_3", put_on_gloves},
+  };
+  return bots;
+}
+
+bool next_is_offered(Player& player) { return player.sees("button_next_11"); }
+
+void win_game(Player& player) {
+  const auto bot = std::ranges::find(ward_bots(), player.scene(), &WardBot::scene);
+  if (bot == ward_bots().end()) throw std::runtime_error("no bot plays " + player.scene());
+  bot->play(player);
+  player.wait_until("the next button", [&] { return next_is_offered(player); });
+}
+
+void treat_patient(Player& player) {
+  for (int step = 1; step <= 3; ++step) {
+    win_game(player);
+    player.press_next();
+  }
+}
+
+}  // namespace quillbee::tests
