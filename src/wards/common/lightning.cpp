@@ -1,0 +1,53 @@
+#include "wards/common/lightning.h"
+
+#include "engine/engine.h"
+
+namespace quillbee::wards {
+namespace {
+
+constexpr Millis bolt_life = 300ms;
+constexpr Size glow_size{54, 43};
+
+std::string effect_file(std::string_view name) { return std::string("images/2_alergycrush/effects/").append(name); }
+
+}  // namespace
+
+void Lightning::lightning(Point from, Point to) {
+  if (from == to) return;
+  Sprite& strike = add_strike(from, to);
+  if (bolts_.empty()) start_circle_ = add_glow(from, 1);
+  start_circle_.front->to_front();
+  bolts_.push_back({.strike = strike, .end_circle = add_glow(to, 0.5)});
+  front_.after(bolt_life, guarded([this] { remove_newest_bolt(); }));
+}
+
+Sprite& Lightning::add_strike(Point from, Point to) {
+  SpriteDataStore& data = engine().sprite_data;
+  const std::string sheet = effect_file("lightning/lightning_bolt.png");
+  auto& strike =
+      front_.add<Sprite>(sheet, data.beside(sheet), data.load(effect_file("lightning/strike.json")).sequences);
+  strike.place({.position = from, .anchor = anchors::bottom, .rotation = angle_between(from, to) + 90});
+  strike.scale.y = distance(from, to) / strike.size().height;
+  strike.play();
+  return strike;
+}
+
+Lightning::Glow Lightning::add_glow(Point at, double scale) {
+  const Placement placement{.position = at, .scale = scale};
+  return {.back = back_.add_image(effect_file("electric_glow_back.png"), glow_size, placement),
+          .front = front_.add_image(effect_file("electric_glow_front.png"), glow_size, placement)};
+}
+
+void Lightning::remove_newest_bolt() {
+  bolts_.back().strike.destroy();
+  bolts_.back().end_circle.destroy();
+  bolts_.pop_back();
+  if (bolts_.empty()) start_circle_.destroy();
+}
+
+void Lightning::Glow::destroy() {
+  back.destroy();
+  front.destroy();
+}
+
+}  // namespace quillbee::wards
