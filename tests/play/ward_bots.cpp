@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "play/chickenpox_bot.h"
+#include "play/digestive_bot.h"
 
 namespace quillbee::tests {
 
 std::span<const WardBot> ward_bots() {
   static const std::vector<WardBot> bots{
-      {"game_chickenpox_1", take_temperature},
-      {"game_chickenpox_2", punch_germs},
-      {"game_chickenpox_3", put_on_gloves},
+      {"game_chickenpox_1", take_temperature}, {"game_chickenpox_2", punch_germs},
+      {"game_chickenpox_3", put_on_gloves},    {"game_digestive_1", scan_tummy},
+      {"game_digestive_2", feed_monsters},     {"game_digestive_3", give_syrup},
   };
   return bots;
 }
