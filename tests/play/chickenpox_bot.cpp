@@ -20,7 +20,7 @@ std::optional<Point> occupied_circle(const Player& player, const std::vector<Nod
 }  // namespace
 
 void take_temperature(Player& player) {
-  player.drag_picture("thermometer_termo", player.wait_for("/head_1").bounds.centre());
+  player.drag_picture("thermometer_termo", player.wait_for("head_1").bounds.centre());
 }
 
 // Looks five times a second, which is all that a child manages.
