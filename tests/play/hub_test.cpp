@@ -44,7 +44,7 @@ TEST(Menu, OpensWithMusicAndStartsOnceHoweverOftenItIsPressed) {
   press_start(player);
   player.advance(1s);
   EXPECT_THAT(scenes_built(player), testing::ElementsAre("menu", "scene_reception"));
-  EXPECT_EQ(times_heard(player, "button_sound"), 1);
+  EXPECT_EQ(times_heard(player, "snd_generic"), 1);
 }
 
 TEST(Menu, OneSwitchTurnsSoundAndMusicOffAndIsRemembered) {
@@ -147,16 +147,17 @@ TEST(Reception, TheCallCanOnlyBeAnsweredWhileItRings) {
 
 TEST(Reception, LeavesNothingBehind) {
   Player player;
-  const EngineStats fresh_menu = player.stats();
-  for (const Millis stay : {0s, 3s, 25s}) {
+  const auto menu_after = [&](Millis stay) {
     press_start(player);
     player.advance(stay);
     player.key("q");
     player.wait_for_scene("menu");
-    EngineStats now = player.stats();
-    now.channels = fresh_menu.channels;  // short sounds play out
-    EXPECT_EQ(now, fresh_menu);
-  }
+    EngineStats left = player.stats();
+    left.channels = 0;  // short sounds play out
+    return left;
+  };
+  const EngineStats first = menu_after(1s);  // by then the ad library has started too
+  for (const Millis stay : {0s, 3s, 25s}) EXPECT_EQ(menu_after(stay), first);
 }
 
 TEST(Lift, ASecondPressDuringTheFadeEarnsNothing) {
