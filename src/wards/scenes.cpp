@@ -6,6 +6,9 @@
 #include "wards/3_digestive/pill_flick_step.h"
 #include "wards/3_digestive/syrup_step.h"
 #include "wards/3_digestive/tummy_scan_step.h"
+#include "wards/4_bones/bone_scanner_step.h"
+#include "wards/4_bones/calcium_food_step.h"
+#include "wards/4_bones/catch_step.h"
 
 namespace quillbee::wards {
 
@@ -18,6 +21,10 @@ void add_scenes(hub::Context& hub) {
   scenes.add<TummyScanStep>("game_digestive_1", hub);
   scenes.add<PillFlickStep>("game_digestive_2", hub);
   scenes.add<SyrupStep>("game_digestive_3", hub);
+
+  scenes.add<BoneScannerStep>("game_bones_1", hub);
+  scenes.add<CatchStep>("game_bones_2", hub);
+  scenes.add<CalciumFoodStep>("game_bones_3", hub);
 }
 
 }  // namespace quillbee::wards

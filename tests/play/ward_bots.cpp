@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "play/bones_bot.h"
 #include "play/chickenpox_bot.h"
 #include "play/digestive_bot.h"
 
@@ -11,9 +12,15 @@ namespace quillbee::tests {
 
 std::span<const WardBot> ward_bots() {
   static const std::vector<WardBot> bots{
-      {"game_chickenpox_1", take_temperature}, {"game_chickenpox_2", punch_germs},
-      {"game_chickenpox_3", put_on_gloves},    {"game_digestive_1", scan_tummy},
-      {"game_digestive_2", feed_monsters},     {"game_digestive_3", give_syrup},
+      {"game_chickenpox_1", take_temperature},
+      {"game_chickenpox_2", punch_germs},
+      {"game_chickenpox_3", put_on_gloves},
+      {"game_digestive_1", scan_tummy},
+      {"game_digestive_2", feed_monsters},
+      {"game_digestive_3", give_syrup},
+      {"game_bones_1", scan_bones},
+      {"game_bones_2", catch_bones},
+      {"game_bones_3", feed_calcium},
   };
   return bots;
 }
