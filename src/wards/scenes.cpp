@@ -3,6 +3,9 @@
 #include "wards/1_chickenpox/germ_lanes_step.h"
 #include "wards/1_chickenpox/gloves_step.h"
 #include "wards/1_chickenpox/thermometer_step.h"
+#include "wards/2_alergycrush/match_three_step.h"
+#include "wards/2_alergycrush/pills_step.h"
+#include "wards/2_alergycrush/respirator_step.h"
 #include "wards/3_digestive/pill_flick_step.h"
 #include "wards/3_digestive/syrup_step.h"
 #include "wards/3_digestive/tummy_scan_step.h"
@@ -18,6 +21,9 @@ void add_scenes(hub::Context& hub) {
   scenes.add<ThermometerStep>("game_chickenpox_1", hub);
   scenes.add<GermLanesStep>("game_chickenpox_2", hub);
   scenes.add<GlovesStep>("game_chickenpox_3", hub);
+  scenes.add<RespiratorStep>("game_allergycrush_1", hub);
+  scenes.add<MatchThreeStep>("game_allergycrush_2", hub);
+  scenes.add<PillsStep>("game_allergycrush_3", hub);
   scenes.add<TummyScanStep>("game_digestive_1", hub);
   scenes.add<PillFlickStep>("game_digestive_2", hub);
   scenes.add<SyrupStep>("game_digestive_3", hub);

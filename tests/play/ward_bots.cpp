@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "play/allergy_bot.h"
 #include "play/bones_bot.h"
 #include "play/chickenpox_bot.h"
 #include "play/digestive_bot.h"
@@ -15,6 +16,9 @@ std::span<const WardBot> ward_bots() {
       {"game_chickenpox_1", take_temperature},
       {"game_chickenpox_2", punch_germs},
       {"game_chickenpox_3", put_on_gloves},
+      {"game_allergycrush_1", start_respirator},
+      {"game_allergycrush_2", crush_allergens},
+      {"game_allergycrush_3", give_pills},
       {"game_digestive_1", scan_tummy},
       {"game_digestive_2", feed_monsters},
       {"game_digestive_3", give_syrup},

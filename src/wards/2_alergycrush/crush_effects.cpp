@@ -1,0 +1,86 @@
+#include "wards/2_alergycrush/crush_effects.h"
+
+#include "engine/engine.h"
+#include "wards/2_alergycrush/images.h"
+
+namespace quillbee::wards {
+namespace {
+
+constexpr int star_emitter_count = 15;
+constexpr Millis blast_time = 440ms;
+
+ParticleType star() {
+  return {.images = {allergy_image("effects/starr_particle.png")},
+          .size = {23, 23},
+          .blend = Blend::add,
+          .life_time = 1500ms,
+          .emission_shape = EmissionShape::point,
+          .emission_radius = 10,
+          .velocity_start = 60,
+          .velocity_variation = 20,
+          .direction_variation = 360,
+          .rotation_start = 180,
+          .fade_out_speed = -3.5,
+          .fade_out_delay = 150ms,
+          .scale_start = 0.2,
+          .scale_variation = 0.8,
+          .scale_in_speed = 0.05,
+          .scale_max = 2,
+          .kill_outside_screen = true};
+}
+
+Emitter& star_emitter(Group& layer, int number) {
+  Particles& particles = layer.engine().particles;
+  const std::string name = fmt::format("StarEmitter{}", number);
+  if (Emitter* existing = particles.find_emitter(name)) return *existing;
+
+  Emitter& emitter = particles.create_emitter(name, layer);
+  emitter.rotation = 180;
+  emitter.attach(particles.create_type(fmt::format("starEnd{}", number), star()), {.rate = 40, .duration = 100ms});
+  return emitter;
+}
+
+}  // namespace
+
+Callback CrushEffects::pop(Point at) {
+  if (!bliss_handle_.active()) {
+    log_("bliss");
+    bliss_handle_ = sounds_.play_sound("crush_bliss");
+  }
+  Image& ring = front_.add_image(allergy_image("effects/crush_particle.png"), {45, 45}, {.position = at, .scale = 0.1});
+  shed_stars(at);
+  return ring.guarded([&ring] {
+    ring.animate(ring, {.scale = 1, .alpha = 0, .time = 100ms, .easing = Easing::in_sine}, [&ring] { ring.destroy(); });
+  });
+}
+
+// When all the emitters are busy there are stars enough.
+void CrushEffects::shed_stars(Point at) {
+  for (int number = 1; number <= star_emitter_count; ++number) {
+    Emitter& emitter = star_emitter(front_, number);
+    if (emitter.active()) continue;
+    emitter.to_front();
+    emitter.position = at;
+    return emitter.start();
+  }
+}
+
+void CrushEffects::blast(Point at, double rotation, std::string_view sound) {
+  SpriteDataStore& data = tools_.engine().sprite_data;
+  const std::string sheet = allergy_image("effects/row_crush/four_row.png");
+  std::vector<Sequence> sequences = data.load(allergy_image("effects/row_crush/blast.json")).sequences;
+  for (Sequence& sequence : sequences) sequence.time = blast_time;
+
+  auto& streak = tools_.add<Sprite>(sheet, data.beside(sheet), std::move(sequences));
+  streak.place({.position = at, .rotation = rotation});
+  streak.play();
+  streak.after(blast_time, [&streak] { streak.destroy(); });
+  sounds_.play_sound(sound);
+}
+
+void CrushEffects::lightning(Point from, Point to) {
+  if (!lightning_handle_.active()) lightning_handle_ = sounds_.play_sound("crush_power_rad");
+  lightning_.lightning(from, to);
+}
+
+}  // namespace quillbee::wards
