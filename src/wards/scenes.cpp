@@ -12,6 +12,9 @@
 #include "wards/4_bones/bone_scanner_step.h"
 #include "wards/4_bones/calcium_food_step.h"
 #include "wards/4_bones/catch_step.h"
+#include "wards/5_neuron/brain_food_step.h"
+#include "wards/5_neuron/brain_scan_step.h"
+#include "wards/5_neuron/spinning_neuron_step.h"
 
 namespace quillbee::wards {
 
@@ -31,6 +34,10 @@ void add_scenes(hub::Context& hub) {
   scenes.add<BoneScannerStep>("game_bones_1", hub);
   scenes.add<CatchStep>("game_bones_2", hub);
   scenes.add<CalciumFoodStep>("game_bones_3", hub);
+
+  scenes.add<BrainScanStep>("game_neuron_1", hub);
+  scenes.add<SpinningNeuronStep>("game_neuron_2", hub);
+  scenes.add<BrainFoodStep>("game_neuron_3", hub);
 }
 
 }  // namespace quillbee::wards

@@ -15,11 +15,6 @@ class BoneWard : public testing::Test {
     player.jump_to(step, 1);
     player.events().clear();
   }
-  int times_heard(std::string_view sound) {
-    return static_cast<int>(std::ranges::count_if(player.events().all<SoundEvent>(), [&](const SoundEvent& event) {
-      return event.file.find(sound) != std::string::npos;
-    }));
-  }
   double health() { return player.images("ambulance_progress-bar_21").at(0).bounds.width() / 145 * 80; }
   void finger(TouchPhase phase) { player.touch(phase, Screen::centre); }
 
@@ -29,13 +24,13 @@ class BoneWard : public testing::Test {
 TEST_F(BoneWard, OnlyTheGreenLightStartsTheScanAndOnlyOnce) {
   enter("game_bones_1");
   player.tap(scanner_button(player) - Point{40, 0});
-  EXPECT_EQ(times_heard("bone_scanner"), 0);
+  EXPECT_EQ(player.times_heard("bone_scanner"), 0);
 
   scan_bones(player);
   player.advance(1s);
   scan_bones(player);
   player.advance(7s);
-  EXPECT_EQ(times_heard("bone_scanner"), 1);
+  EXPECT_EQ(player.times_heard("bone_scanner"), 1);
   EXPECT_EQ(player.wait_for("scanner_on").alpha, 1);
   EXPECT_TRUE(player.sees("scanner_button_green"));
 
@@ -58,8 +53,8 @@ TEST_F(BoneWard, TheScanFallsSilentWhenItIsLeft) {
 TEST_F(BoneWard, AClosedBoxCatchesNothingAndMissedItemsAreUsedAgain) {
   enter("game_bones_2");
   player.advance(60s);
-  EXPECT_EQ(times_heard("bone_catch") + times_heard("bone_explosion"), 0);
-  EXPECT_GT(times_heard("bone_fly"), 120);
+  EXPECT_EQ(player.times_heard("bone_catch") + player.times_heard("bone_explosion"), 0);
+  EXPECT_GT(player.times_heard("bone_fly"), 120);
   EXPECT_LT(player.stats().bodies, 40);
 }
 
@@ -67,18 +62,18 @@ TEST_F(BoneWard, ABombCostsTenPiecesAndShutsTheBoxUntilTheNextPress) {
   enter("game_bones_2");
   catch_bones_until(player, [&] { return health() > 12; });
   finger(TouchPhase::began);
-  player.wait_until("a bomb", [&] { return times_heard("bone_explosion") == 1; });
-  const int caught = times_heard("bone_catch");
-  const int thrown = times_heard("bone_fly");
+  player.wait_until("a bomb", [&] { return player.times_heard("bone_explosion") == 1; });
+  const int caught = player.times_heard("bone_catch");
+  const int thrown = player.times_heard("bone_fly");
   EXPECT_NEAR(health(), caught - 10, 0.01);
 
   player.advance(900ms);
   EXPECT_TRUE(player.sees("box_open"));
-  EXPECT_EQ(times_heard("bone_fly"), thrown);
+  EXPECT_EQ(player.times_heard("bone_fly"), thrown);
   player.advance(6s);
   EXPECT_FALSE(player.sees("box_open"));
-  EXPECT_GT(times_heard("bone_fly"), thrown);
-  EXPECT_EQ(times_heard("bone_catch"), caught);
+  EXPECT_GT(player.times_heard("bone_fly"), thrown);
+  EXPECT_EQ(player.times_heard("bone_catch"), caught);
 
   finger(TouchPhase::ended);
   finger(TouchPhase::began);
@@ -88,9 +83,9 @@ TEST_F(BoneWard, ABombCostsTenPiecesAndShutsTheBoxUntilTheNextPress) {
 TEST_F(BoneWard, TheEightiethPieceWinsAndEndsTheThrowing) {
   enter("game_bones_2");
   win_game(player);
-  EXPECT_EQ(times_heard("bone_explosion"), 0);
-  EXPECT_EQ(times_heard("bone_catch"), 80);
-  EXPECT_EQ(times_heard("success"), 1);
+  EXPECT_EQ(player.times_heard("bone_explosion"), 0);
+  EXPECT_EQ(player.times_heard("bone_catch"), 80);
+  EXPECT_EQ(player.times_heard("success"), 1);
   EXPECT_TRUE(player.images("4_bones/gold").empty());
   EXPECT_TRUE(player.sees("box_open"));
 }
@@ -100,14 +95,14 @@ TEST_F(BoneWard, PortionsAreEatenOneAtATimeAndOnlyTheFirstWins) {
   feed_calcium(player);
   feed_calcium(player);
   player.wait_until("the next button", [&] { return next_is_offered(player); });
-  EXPECT_EQ(times_heard("ice_cream_eat"), 1);
+  EXPECT_EQ(player.times_heard("ice_cream_eat"), 1);
 
   player.advance(2s);
   player.tap({10, 240});  // puts the clipboard away
   feed_calcium(player);
   player.advance(4s);
-  EXPECT_EQ(times_heard("ice_cream_eat"), 2);
-  EXPECT_EQ(times_heard("success"), 1);
+  EXPECT_EQ(player.times_heard("ice_cream_eat"), 2);
+  EXPECT_EQ(player.times_heard("success"), 1);
 }
 
 }  // namespace

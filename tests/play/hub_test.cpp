@@ -11,19 +11,15 @@ namespace {
 
 using hub::Department;
 
-int times_heard(Player& player, const std::string& sound) {
-  return static_cast<int>(std::ranges::count_if(player.events().all<SoundEvent>(), [&](const SoundEvent& event) {
-    return event.file.starts_with("sounds/" + sound);
-  }));
-}
-
 std::vector<std::string> scenes_built(Player& player) {
   std::vector<std::string> names;
   for (const auto& built : player.events().all<simulator::SceneBuilt>()) names.push_back(built.name);
   return names;
 }
 
-Json stored(Player& player, const std::string& file) { return Json::parse(*player.engine().files.read(document(file))); }
+Json stored(Player& player, const std::string& file) {
+  return Json::parse(*player.engine().files.read(document(file)));
+}
 
 int patient_counter(Player& player) {
   int count = 0;
@@ -37,14 +33,14 @@ Department another_than(Department department) {
 
 TEST(Menu, OpensWithMusicAndStartsOnceHoweverOftenItIsPressed) {
   Player player;
-  EXPECT_EQ(times_heard(player, "bg_music"), 1);
+  EXPECT_EQ(player.times_heard("bg_music"), 1);
   EXPECT_FALSE(player.sees("privacy"));
 
   player.press("button_start");
   press_start(player);
   player.advance(1s);
   EXPECT_THAT(scenes_built(player), testing::ElementsAre("menu", "scene_reception"));
-  EXPECT_EQ(times_heard(player, "snd_generic"), 1);
+  EXPECT_EQ(player.times_heard("snd_generic"), 1);
 }
 
 TEST(Menu, OneSwitchTurnsSoundAndMusicOffAndIsRemembered) {
@@ -112,7 +108,7 @@ TEST(Reception, AWrongDepartmentIsRefusedAndAskedForAgain) {
     press_department(player, another_than(needed));
     EXPECT_FALSE(player.sees("bubble_"));
     EXPECT_EQ(read_bubble(player), needed);
-    EXPECT_EQ(times_heard(player, "no."), 1);
+    EXPECT_EQ(player.times_heard("no."), 1);
     send_patient_home(player);
   }
   EXPECT_EQ(in_bed.size(), 2);
@@ -137,9 +133,11 @@ TEST(Reception, TheCallCanOnlyBeAnsweredWhileItRings) {
   Player player({.overrides = {{"fast_forward", true}}});
   press_start(player);
   player.press("laptop_laptop");
-  player.wait_until("the call", [&] { return ringing_laptop(player).has_value(); }, 5s);
-  EXPECT_EQ(times_heard(player, "comp_voice"), 1);
-  player.wait_until("its end", [&] { return !ringing_laptop(player); }, 10s);
+  player.wait_until(
+      "the call", [&] { return ringing_laptop(player).has_value(); }, 5s);
+  EXPECT_EQ(player.times_heard("comp_voice"), 1);
+  player.wait_until(
+      "its end", [&] { return !ringing_laptop(player); }, 10s);
   player.press("gps.png");
   player.advance(500ms);
   EXPECT_EQ(player.scene(), "scene_reception");
@@ -179,7 +177,7 @@ TEST(Lift, ACuredPatientIsCountedAndEarnsAStarWhenItLands) {
   player.jump_to("scene_lift");
   EXPECT_EQ(ride_down(player), 11);
   EXPECT_EQ(patient_counter(player), 1);
-  EXPECT_EQ(times_heard(player, "veselje_lift"), 1);
+  EXPECT_EQ(player.times_heard("veselje_lift"), 1);
 
   player.press_back();
   player.jump_to("scene_lift");
@@ -250,7 +248,7 @@ TEST_F(LockedDoor, TheDoorAndTheSignOfferOneDialogAgainAndAgain) {
     press("board_minigame_icon_1");
     press("board_minigame_icon_1");
     press("bg_door-sign_2");
-    EXPECT_EQ(times_heard(*this, "door_knock"), 2);
+    EXPECT_EQ(times_heard("door_knock"), 2);
     advance(4s);
     EXPECT_EQ(images("ministore_window-small").size(), 1);
     press("ministore_button-cancel_11");

@@ -8,6 +8,7 @@
 #include "play/bones_bot.h"
 #include "play/chickenpox_bot.h"
 #include "play/digestive_bot.h"
+#include "play/neuron_bot.h"
 
 namespace quillbee::tests {
 
@@ -25,6 +26,9 @@ std::span<const WardBot> ward_bots() {
       {"game_bones_1", scan_bones},
       {"game_bones_2", catch_bones},
       {"game_bones_3", feed_calcium},
+      {"game_neuron_1", scan_brain},
+      {"game_neuron_2", pass_signal},
+      {"game_neuron_3", feed_nuts},
   };
   return bots;
 }
