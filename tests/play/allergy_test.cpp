@@ -20,12 +20,6 @@ using wards::Move;
 
 class AllergyWard : public testing::Test, public Player {
  protected:
-  std::ptrdiff_t times_heard(std::string_view sound) {
-    return std::ranges::count_if(events().all<SoundEvent>(), [sound](const SoundEvent& played) {
-      return std::filesystem::path(played.file).stem() == sound;
-    });
-  }
-
   // Finds the luck that deals such a board, with no line in it, and answers the board.
   CandyTable start_on_board(const std::function<bool(const CandyTable&)>& wanted) {
     for (int seed = 1;; ++seed) {
@@ -138,12 +132,12 @@ TEST_F(AllergyWard, AWrongBottleIsRefusedAndAScrollChoosesNothing) {
   start_pills({3, 5});
   press("label_egg");
   advance(2s);
-  EXPECT_EQ(times_heard("no"), 1);
+  EXPECT_EQ(times_heard("no."), 1);
 
   const Point milk = wait_for("label_milk").position;
   drag(milk, milk + Point{30, 0});
   EXPECT_GT(wait_for("label_milk").position.x, milk.x);
-  EXPECT_EQ(times_heard("no"), 1);
+  EXPECT_EQ(times_heard("no."), 1);
   EXPECT_EQ(times_heard("mri_pills_open"), 0);
 }
 

@@ -7,9 +7,7 @@
 
 namespace quillbee::tests {
 
-Player::Player(simulator::Options options) : GameDevice(std::move(options)) {
-  wait_for_scene("menu");
-}
+Player::Player(simulator::Options options) : GameDevice(std::move(options)) { wait_for_scene("menu"); }
 
 std::optional<NodeReport> Player::find(std::string_view picture) {
   const Rect screen = engine().screen.visible();
@@ -39,21 +37,25 @@ void Player::wait_until(std::string_view what, const std::function<bool()>& cond
 }
 
 NodeReport Player::wait_for(std::string_view picture, Millis limit) {
-  wait_until(picture, [&] { return sees(picture); }, limit);
+  wait_until(
+      picture, [&] { return sees(picture); }, limit);
   return *find(picture);
 }
 
 void Player::wait_until_gone(std::string_view picture, Millis limit) {
-  wait_until(fmt::format("{} to go", picture), [&] { return !sees(picture); }, limit);
+  wait_until(
+      fmt::format("{} to go", picture), [&] { return !sees(picture); }, limit);
 }
 
 void Player::wait_for_scene(std::string_view name, Millis limit) {
-  wait_until(name, [&] { return scene() == name && !engine().scenes.changing(); }, limit);
+  wait_until(
+      name, [&] { return scene() == name && !engine().scenes.changing(); }, limit);
 }
 
 void Player::wait_for_next_scene(Millis limit) {
   const std::string left = scene();
-  wait_until("the next scene", [&] { return scene() != left && !engine().scenes.changing(); }, limit);
+  wait_until(
+      "the next scene", [&] { return scene() != left && !engine().scenes.changing(); }, limit);
 }
 
 void Player::press(std::string_view picture) { tap(wait_for(picture).bounds.centre()); }
