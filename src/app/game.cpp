@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "lib_ads/adapters/network_adapters.h"
+#include "lib_ads/house/lib_ads_tivoro.h"
 
 namespace quillbee::app {
 namespace {
@@ -74,17 +75,20 @@ void Game::start_notifications() {
   lib_notification_.emplace(core_).init();
 }
 
+core::Gate Game::gate() {
+  return {
+      .show_dialog = [this](Callback pass) { hub_.parental_gate.show_dialog({.success_callback = std::move(pass)}); },
+      .is_open = [this] { return hub_.parental_gate.is_open(); }};
+}
+
 void Game::start_ads() {
-  hub_.lib_ads = &lib_ads_.emplace(core_, lib_ads::adapters::network_adapters());
+  lib_ads::AdapterFactories adapters = lib_ads::adapters::network_adapters();
+  adapters.emplace(lib_ads::house_provider, lib_ads::house::lib_ads_tivoro(gate()));
+  hub_.lib_ads = &lib_ads_.emplace(core_, std::move(adapters));
   simulated_ads_.emplace(core_, *lib_ads_);
 }
 
-void Game::prepare_menu_services() {
-  const services::Gate gate{
-      .show_dialog = [this](Callback pass) { hub_.parental_gate.show_dialog({.success_callback = std::move(pass)}); },
-      .is_open = [this] { return hub_.parental_gate.is_open(); }};
-  hub_.services = &services_.emplace(core_, gate, *lib_ads_);
-}
+void Game::prepare_menu_services() { hub_.services = &services_.emplace(core_, gate(), *lib_ads_); }
 
 void Game::start_sounds() {
   core_.sounds.load();

@@ -46,6 +46,7 @@ class Game : private Owner {
   void start_analytics();
   void choose_language();
   void start_notifications();
+  core::Gate gate();
   void start_ads();
   void prepare_menu_services();
   void start_sounds();

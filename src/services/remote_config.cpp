@@ -3,13 +3,12 @@
 #include <fmt/format.h>
 
 #include "core/json_values.h"
+#include "core/service_reply.h"
 #include "engine/button.h"
 #include "engine/engine.h"
 
 namespace quillbee::services {
 namespace {
-
-constexpr int status_not_modified = 304;
 
 // Only "1" and 1 mean on, so `true` switches a feature off.
 std::optional<bool> read_switch(const Json& value) {
@@ -21,8 +20,7 @@ std::optional<bool> read_switch(const Json& value) {
 
 std::optional<RemoteSwitches> parse_config(std::string_view body) {
   const Json reply = core::decode_json(body).value_or(Json());
-  const Json& success = core::field(reply, "success");
-  if (success.is_null() || core::as_bool(success) == false) return std::nullopt;
+  if (!core::reports_success(reply)) return std::nullopt;
   return RemoteSwitches{.rateDialog = read_switch(core::field(reply, "rd")),
                         .more_tivoro_games = read_switch(core::field(reply, "mg"))};
 }
@@ -50,7 +48,7 @@ void RemoteConfig::get_config() {
 
 void RemoteConfig::on_reply(const HttpResponse& response) {
   if (response.network_error) return log_("network error: {}", *response.network_error);
-  if (!response.ok() && response.status != status_not_modified) return log_("status {}", response.status);
+  if (!core::is_answer(response)) return log_("status {}", response.status);
   const auto switches = parse_config(response.body);
   if (!switches) return log_("the reply reports no success");
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/image_codec.h"
-#include "online_test.h"
+#include "support/online_test.h"
 
 namespace quillbee::tests {
 

@@ -14,13 +14,7 @@ class HostileRepliesTest : public tests::CrosspromoTest {
 
   // All that does not belong to the cross-promotion or the privacy notice.
   std::map<std::string, std::string> foreign_files() const {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(documents.path())) {
-      const std::string name = entry.path().filename();
-      const bool own = name.starts_with("crosspromo_v3") || name.starts_with("game") || name == "gdpr_notice.json";
-      if (!own && entry.is_regular_file()) files[name] = documents.read(name);
-    }
-    return files;
+    return files_except({"crosspromo_v3", "game", "gdpr_notice.json"});
   }
 
   std::map<std::string, std::string> before_;

@@ -1,4 +1,4 @@
-#include "online_test.h"
+#include "support/online_test.h"
 
 namespace quillbee::services {
 namespace {
@@ -104,6 +104,20 @@ TEST_F(PrivacyNoticeTest, ReportsOpeningAndClosingAndGoesWithTheMenu) {
   EXPECT_FALSE(shows(close_button));
   EXPECT_THAT(asked(notice_path), ElementsAre(testing::EndsWith("&fv=0"), testing::EndsWith("&fv=0&action=open"),
                                               testing::EndsWith("&fv=0&action=close")));
+}
+
+TEST_F(PrivacyNoticeTest, ItsReportCountsEvenIfTheBannerHasGoneBeforeTheAnswer) {
+  serve(notice_path, {{"t", "Notice"}, {"n", 1}});
+  tests::GameDevice game({.target = "play", .documents = documents.path(), .services = server.url()});
+  const auto reported = [&game] {
+    return std::ranges::any_of(game.events().all<simulator::HttpRequested>(),
+                               [](const auto& request) { return request.url.ends_with("&action=open"); });
+  };
+  ASSERT_TRUE(game.advance_until(reported));
+  game.game().hub().services->lib_gdpr_notice.destroy();
+  ASSERT_FALSE(seen());
+  game.advance();
+  EXPECT_TRUE(seen());
 }
 
 TEST_F(PrivacyNoticeTest, IsNotSeenUntilItsReportGetsThrough) {

@@ -1,7 +1,7 @@
 #include "services/remote_config.h"
 
-#include "online_test.h"
 #include "support/core_test.h"
+#include "support/online_test.h"
 
 namespace quillbee::services {
 namespace {

@@ -8,7 +8,6 @@
 namespace quillbee::lib_ads::adapters {
 namespace {
 
-constexpr Point first_button{75, 15};
 constexpr Argument no_devices{[](const Context&, const Hook&) { return Json::array(); }};
 
 }  // namespace

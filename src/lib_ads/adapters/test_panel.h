@@ -35,6 +35,7 @@ struct FormatLabels {
 // A column of buttons with which a developer tries one adapter by hand. A profile fills it from top to bottom.
 class TestPanel : public Group {
  public:
+  static constexpr Point first_button{75, 15};
   static constexpr double step = 25;
 
   TestPanel(Group& parent, NetworkAdapter& network, Point position);

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/gate.h"
 #include "services/crosspromo/game_catalogue.h"
-#include "services/gate.h"
 
 namespace quillbee::services {
 
@@ -18,7 +18,7 @@ class Crosspromo : private Owner {
  public:
   static constexpr std::string_view lib_version = "v3";
 
-  Crosspromo(core::Context& core, Gate gate) : Owner(core.engine), core_(core), gate_(std::move(gate)) {}
+  Crosspromo(core::Context& core, core::Gate gate) : Owner(core.engine), core_(core), gate_(std::move(gate)) {}
 
   // It places itself at the bottom right, and shows only while the setting `more_tivoro_games` is on.
   Node& new_crosspromo_button(Group& parent, CrosspromoButtonOptions options = {});
@@ -36,7 +36,7 @@ class Crosspromo : private Owner {
 
  private:
   core::Context& core_;
-  Gate gate_;
+  core::Gate gate_;
   GameCatalogue catalogue_{core_};
   Ref<Node> crosspromo_obj_;
 };

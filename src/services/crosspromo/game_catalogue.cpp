@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/json_values.h"
+#include "core/service_reply.h"
 #include "engine/engine.h"
-#include "engine/image_codec.h"
 
 namespace quillbee::services {
 namespace {
@@ -23,11 +23,7 @@ constexpr size_t largest_list = size_t{256} << 10U;
 constexpr size_t largest_icon_file = size_t{1} << 20U;
 constexpr double longest_icon_side = 1024;
 
-bool is_icon(const HttpResponse& response) {
-  const auto size = measure_image(response.body);
-  return size && std::max(size->width, size->height) <= longest_icon_side &&
-         !decode_image(response.body).pixels.empty();
-}
+bool is_icon(const HttpResponse& response) { return core::holds_picture(response, longest_icon_side); }
 
 }  // namespace
 

@@ -15,7 +15,7 @@ constexpr int yes_button = 2;
 
 }  // namespace
 
-PrivacyNotice::PrivacyNotice(core::Context& core, Gate gate, lib_ads::LibAds& lib_ads)
+PrivacyNotice::PrivacyNotice(core::Context& core, core::Gate gate, lib_ads::LibAds& lib_ads)
     : Owner(core.engine), core_(core), gate_(std::move(gate)), lib_ads_(lib_ads) {}
 
 void PrivacyNotice::init() {

@@ -4,9 +4,9 @@
 
 #include "core/context.h"
 #include "core/debug_log.h"
+#include "core/gate.h"
 #include "engine/device/network.h"
 #include "engine/owner.h"
-#include "services/gate.h"
 #include "services/privacy/notice_config.h"
 
 namespace quillbee::lib_ads {
@@ -19,7 +19,7 @@ namespace quillbee::services {
 // the question and the pings that a banner starts do not need the banner any more.
 class PrivacyNotice : private Owner {
  public:
-  PrivacyNotice(core::Context& core, Gate gate, lib_ads::LibAds& lib_ads);
+  PrivacyNotice(core::Context& core, core::Gate gate, lib_ads::LibAds& lib_ads);
 
   // Asks the service, unless the notice has been seen; all of it ends when the current scene hides. Only the
   // first call of a run does anything.
@@ -36,7 +36,7 @@ class PrivacyNotice : private Owner {
   HttpRequest request(std::string_view more_query = {}) const;
 
   core::Context& core_;
-  Gate gate_;
+  core::Gate gate_;
   lib_ads::LibAds& lib_ads_;  // its banner makes room for the notice
   core::DebugLog log_{core_, "LIB_GDPR_NOTICE", core::DebugLog::Style::untimed};
   bool has_run_ = false;

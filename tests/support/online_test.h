@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,6 +48,15 @@ class OnlineTest : public GameTest {
     std::vector<std::string> targets;
     for (const auto& request : server.requests(path)) targets.push_back(request.target);
     return targets;
+  }
+  // The contents of the files that lie in the documents directory itself, but for those whose names begin so.
+  std::map<std::string, std::string> files_except(const std::vector<std::string>& beginnings) const {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : Files({}, documents.path()).list("")) {
+      const auto begins_it = [&name](const std::string& beginning) { return name.starts_with(beginning); };
+      if (std::ranges::none_of(beginnings, begins_it)) files[name] = documents.read(name);
+    }
+    return files;
   }
 
   LoopbackServer server;

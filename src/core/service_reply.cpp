@@ -1,0 +1,25 @@
+#include "core/service_reply.h"
+
+#include <algorithm>
+
+#include "core/json_values.h"
+#include "engine/image_codec.h"
+
+namespace quillbee::core {
+
+bool is_answer(const HttpResponse& response) {
+  constexpr int not_modified = 304;
+  return response.ok() || (!response.network_error && response.status == not_modified);
+}
+
+bool reports_success(const Json& reply) {
+  const Json& success = field(reply, "success");
+  return !success.is_null() && as_bool(success) != false;
+}
+
+bool holds_picture(const HttpResponse& response, double longest_side) {
+  const auto size = measure_image(response.body);
+  return size && std::max(size->width, size->height) <= longest_side && !decode_image(response.body).pixels.empty();
+}
+
+}  // namespace quillbee::core
