@@ -4,12 +4,16 @@
 #include <algorithm>
 #include <set>
 
+#include "lib_ads/debug_tools.h"
 #include "play/hub_bot.h"
 
 namespace quillbee::tests {
 namespace {
 
 using hub::Department;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 std::vector<std::string> scenes_built(Player& player) {
   std::vector<std::string> names;
@@ -27,6 +31,18 @@ int patient_counter(Player& player) {
   return count;
 }
 
+// The night is the one shape that the reception and the lift show.
+bool is_night(Player& player) {
+  return std::ranges::any_of(player.nodes(), [](const NodeReport& node) { return !node.image && !node.text; });
+}
+
+// Every body on the screen, which tells who is there in which clothes.
+std::vector<std::string> bodies(Player& player) {
+  std::vector<std::string> files;
+  for (const NodeReport& body : player.images("body_")) files.push_back(*body.image);
+  return files;
+}
+
 Department another_than(Department department) {
   return department == Department::bones ? Department::neuron : Department::bones;
 }
@@ -39,7 +55,7 @@ TEST(Menu, OpensWithMusicAndStartsOnceHoweverOftenItIsPressed) {
   player.press("button_start");
   press_start(player);
   player.advance(1s);
-  EXPECT_THAT(scenes_built(player), testing::ElementsAre("menu", "scene_reception"));
+  EXPECT_THAT(scenes_built(player), ElementsAre("menu", "scene_reception"));
   EXPECT_EQ(player.times_heard("snd_generic"), 1);
 }
 
@@ -71,7 +87,7 @@ TEST(Menu, TheBackKeyAsksBeforeQuitting) {
     EXPECT_FALSE(player.system().quit_requested());
     player.key("back");
     ASSERT_TRUE(player.system().alert());
-    EXPECT_THAT(player.system().alert()->buttons, testing::ElementsAre("Ja", "Nein"));
+    EXPECT_THAT(player.system().alert()->buttons, ElementsAre("Ja", "Nein"));
     player.answer_alert(button);
   }
   EXPECT_TRUE(player.system().quit_requested());
@@ -92,6 +108,31 @@ TEST(Menu, ThePrivacyPageWaitsForAGrownUpOnItunes) {
   EXPECT_TRUE(player.events().all<simulator::UrlOpened>().empty());
   player.answer_alert(2);
   EXPECT_EQ(player.events().all<simulator::UrlOpened>().size(), 1);
+}
+
+TEST(Menu, TheStartButtonAndTheRideUpEachAskForAnAdByTheirOwnName) {
+  for (const std::string hook : {"play_button", "change_scene"}) {
+    SCOPED_TRACE(hook);
+    Player player(
+        {.target = "play",
+         .debug = true,
+         .overrides = {{"hide_gdpr_notice", true}, {"hide_crosspromo", true}, {"disable_remote_config", true}}});
+    Json settings = Json::parse(R"({"a": "quillbee4", "uh": "12", "tba": "45",
+        "s": {"play": [{"p": "admob", "pid": "A", "ty": "interstitial", "pr": 1, "s": 1}]}})");
+    settings["h"] = hook;
+    player.core().utils.saveTable(settings, "lib_ads_settings.json");
+    lib_ads::LibAds& ads = *player.game().hub().lib_ads;
+    ads.set_debug_params({.get_remote_settings_disabled = true});
+    player.wait_until("an ad to load", [&] { return ads.is_interstitial_available(); });
+
+    const auto ad_shows = [&] { return player.advance_until([&] { return !player.texts("<= admob").empty(); }, 1s); };
+    press_start(player);
+    ASSERT_EQ(ad_shows(), hook == "play_button");
+    if (hook == "change_scene") {
+      ride_up(player);
+      EXPECT_TRUE(ad_shows());
+    }
+  }
 }
 
 TEST(Reception, AWrongDepartmentIsRefusedAndAskedForAgain) {
@@ -143,6 +184,67 @@ TEST(Reception, TheCallCanOnlyBeAnsweredWhileItRings) {
   EXPECT_EQ(player.scene(), "scene_reception");
 }
 
+TEST(Reception, LeavingFadesTheCallersVoiceButNotTheNextSoundOnItsChannel) {
+  Player player({.overrides = {{"fast_forward", true}}});
+  for (const bool still_speaking : {true, false}) {
+    press_start(player);
+    player.events().clear();
+    player.wait_until("the call", [&] { return ringing_laptop(player).has_value(); });
+    const auto heard = player.events().all<SoundEvent>();
+    const auto voice =
+        std::ranges::find_if(heard, [](const auto& sound) { return sound.file.starts_with("sounds/comp_voice"); });
+    ASSERT_NE(voice, heard.end());
+
+    const auto take_channel = [&] {
+      return player.core().sounds.play_sound("amb_reception", {.loops = forever, .channel = voice->channel});
+    };
+    Playback next;
+    if (!still_speaking) player.wait_until("the voice's end", [&] { return (next = take_channel()).active(); });
+    player.key("q");
+    player.advance(1050ms);
+    EXPECT_EQ(next.active(), !still_speaking);
+    EXPECT_EQ(player.stats().channels, still_speaking ? 1 : 2);  // with the music
+  }
+}
+
+TEST(Reception, TheEagleComesFromTheRightAndThenFromTheLeft) {
+  Player player;
+  press_start(player);
+  EXPECT_FALSE(player.advance_until([&] { return player.sees("eagle"); }, 7500ms));
+  for (const bool from_right : {true, false, true}) {
+    EXPECT_EQ(player.wait_for("eagle", 16s).position.x > Screen::centre.x, from_right);
+    player.wait_until_gone("eagle", 3s);
+  }
+}
+
+TEST(Reception, OverManyDaysOnlyTheLockedDepartmentsPatientsMeetTheDoor) {
+  constexpr int days = 10;
+  constexpr int visits_a_day = 12;  // enough to empty a whole bag
+  Player player;
+  press_start(player);
+  Json yesterday;
+  int nights = 0;
+  int beds = 0;
+  for (int day = 0; day < days; ++day) {
+    const Json locked = stored(player, "lrooms.dat")["rooms"];
+    EXPECT_NE(locked, std::exchange(yesterday, locked));
+    std::set<Department> needed;
+    for (int visit = 1; visit <= visits_a_day; ++visit) {
+      nights += is_night(player) ? 1 : 0;
+      beds += player.sees("bg_bed_1") ? 1 : 0;
+      const Department department = ride_up(player);
+      needed.insert(department);
+      EXPECT_EQ(player.scene(), locked.contains(first_scene(department)) ? "scene_locked" : first_scene(department));
+      player.key("q");
+      if (visit == visits_a_day) player.suspend(24h);
+      EXPECT_EQ(ride_down(player), 10);
+    }
+    EXPECT_EQ(needed.size(), 5);
+  }
+  EXPECT_NEAR(nights, days * visits_a_day * 0.29, 15);
+  EXPECT_NEAR(beds, days * visits_a_day * 0.2, 13);
+}
+
 TEST(Reception, LeavesNothingBehind) {
   Player player;
   const auto menu_after = [&](Millis stay) {
@@ -169,7 +271,52 @@ TEST(Lift, ASecondPressDuringTheFadeEarnsNothing) {
   player.key("q");
   EXPECT_EQ(ride_down(player), 10);
   EXPECT_EQ(patient_counter(player), 0);
-  EXPECT_THAT(scenes_built(player), testing::ElementsAre("scene_lift", "scene_reception"));
+  EXPECT_THAT(scenes_built(player), ElementsAre("scene_lift", "scene_reception"));
+}
+
+TEST(Lift, TheBedAndTheWeatherRideUpAndThePatientComesDownStanding) {
+  Player player;
+  press_start(player);
+  for (int visit = 0; visit < 200 && !(is_night(player) && player.sees("bg_bed_1")); ++visit) send_patient_home(player);
+  const hub::PatientData patient = player.game().hub().patient_data;
+  ASSERT_TRUE(patient.doctor_id);
+
+  press_department(player, read_bubble(player));
+  player.wait_for_scene("scene_lift");
+  EXPECT_TRUE(is_night(player));
+  EXPECT_TRUE(player.sees("bg_bed_1"));
+  EXPECT_THAT(bodies(player), ElementsAre(HasSubstr(fmt::format("char_{}/", *patient.doctor_id))));
+
+  player.wait_for_next_scene();
+  player.press_back();
+  const bool night_below = is_night(player);
+  EXPECT_THAT(bodies(player), ElementsAre(AllOf(HasSubstr(fmt::format("char_{}/", patient.id)),
+                                                HasSubstr(fmt::format("body_{}", patient.body_id)))));
+  ride_down(player);
+  EXPECT_EQ(is_night(player), night_below);
+}
+
+TEST(Lift, APatientFetchedBackKeepsTheSpotsUntilTheLastStep) {
+  Player player;
+  for (const Department department : {Department::chickenpox, Department::allergycrush, Department::bones}) {
+    for (const int step : {2, 3}) {
+      player.game().hub().last_disease_id = department;
+      player.jump_to(step_scene(department, step));
+      player.press_back();
+      EXPECT_EQ(player.images("chickenpox_12").size(), department != Department::bones && step == 2 ? 5 : 0);
+    }
+  }
+}
+
+TEST(Lift, TheChosenGlovesComeDownFromTheChickenpoxWardsLastStepOnly) {
+  Player player;
+  hub::Context& hub = player.game().hub();
+  for (const int step : {1, 3}) {
+    player.jump_to(step_scene(Department::chickenpox, step));
+    hub.left_glove = hub.right_glove = hub::Glove::red;
+    player.press_back();
+    EXPECT_EQ(player.images("gloves_exit_red").size(), step == 3 ? 2 : 0);
+  }
 }
 
 TEST(Lift, ACuredPatientIsCountedAndEarnsAStarWhenItLands) {
