@@ -30,6 +30,7 @@ Game::Game(Engine& engine, const Launch& launch)
 // The order matters: each step may rely on all before it.
 void Game::start_up() {
   core_.utils.add_overlay();
+  error_handler_.handleErrors();
   engine().random.seed(engine().clock.wall().count());
   core_.utils.load_session();
   core::print_r(core_, core_.session.to_json());
@@ -42,6 +43,7 @@ void Game::start_up() {
   start_sounds();
   choose_image_suffix();
   listen<KeyEvent>([this](const KeyEvent& key) { return route_key(key); });
+  if (core_.tivoro_settings.debug) cf_object_browser_.init();
   prepare_menu_services();
   add_scenes();
   core_.change_scene(first_scene);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/developer/object_browser.h"
+#include "core/error_handler.h"
 #include "core/system_ui.h"
 #include "hub/context.h"
 #include "lib_ads/lib_ads_v2.h"
@@ -55,6 +57,8 @@ class Game : private Owner {
   bool route_key(const KeyEvent& key);
 
   core::Context core_;
+  core::ErrorHandler error_handler_{core_};
+  core::ObjectBrowser cf_object_browser_{core_};
   std::optional<services::RemoteConfig> remote_config_;
   std::optional<services::Reminders> lib_notification_;
   std::optional<lib_ads::LibAds> lib_ads_;

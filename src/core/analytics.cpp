@@ -69,7 +69,7 @@ bool Analytics::logEvent(std::string_view category, std::string_view action,
 
 bool Analytics::logEvent(std::string_view category, const Json& parameters) const {
   if (parameters.is_null()) return false;
-  if (!parameters.is_structured()) return logEvent(category, to_text(parameters), std::nullopt);
+  if (!parameters.is_structured() || category == "errors") return logEvent(category, to_text(parameters), std::nullopt);
   if (!begin_event(category, to_text(parameters), std::nullopt)) return false;
   print_r(context_, parameters, fmt::format("## logEvent: {}", category));
   if (!firebase_) return true;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/context.h"
+#include "core/osd.h"
+#include "core/small_tools.h"
 #include "core/sound_table.h"
 #include "engine/engine.h"
 
@@ -15,6 +17,15 @@ constexpr Millis music_fade_out = 3000ms;
 
 std::string family_member(std::string_view family, int number) { return fmt::format("{}_0{}", family, number); }
 
+void show_missing(const Context& context, std::string_view name) {
+  if (!context.tivoro_settings.debug || !context.tivoro_settings.debug_osd) return;
+  osd::show(context.engine, {.text = fmt::format("MISSING SOUND: {}", name),
+                             .size = 8,
+                             .color = colors::red,
+                             .position = {200, 180},
+                             .fadeout_delay = 6000ms});
+}
+
 }  // namespace
 
 Sounds::Sounds(Context& context) : context_(context), timers_(context.engine) {}
@@ -23,8 +34,7 @@ void Sounds::load() {
   Engine& engine = context_.engine;
   sound_on_ = static_cast<bool>(context_.session.sound);
   music_on_ = static_cast<bool>(context_.session.music);
-  const bool caf = context_.tivoro_settings.targetPlatform == Target::itunes || engine.system.info().is_simulator();
-  extension_ = caf ? ".caf" : ".ogg";
+  extension_ = engine.system.info().is_simulator() ? ".caf" : get_sfx_suffix(context_.tivoro_settings.targetPlatform);
   load_sound("button_sound");
   load_sound("bg_music");
   engine.audio.reserve_channels(reserved_channels);
@@ -42,7 +52,10 @@ const Sound* Sounds::load_sound(std::string_view name) {
 Playback Sounds::play_sound(std::string_view name, const SoundOptions& options) {
   if (!sound_on_) return {};
   const Sound* sound = load_sound(name);
-  if (!sound) return {};
+  if (!sound) {
+    show_missing(context_, name);
+    return {};
+  }
   const double volume = options.volume.value_or(find_sound(name)->volume);
   return context_.engine.audio.play(*sound, {.volume = volume, .loops = options.loops, .channel = options.channel});
 }

@@ -1,5 +1,7 @@
 #include "core/ui_effects.h"
 
+#include "core/object.h"
+
 namespace quillbee::core::ui_effects {
 namespace {
 
@@ -32,9 +34,18 @@ void run_step(Node& target, const std::shared_ptr<const Chain>& chain, size_t in
   });
 }
 
+// Only objects know whether this is a debug run, so the nearest one around the target speaks for it.
+void report_no_frames(const Node& target) {
+  for (const Node* node = &target; node; node = node->parent()) {
+    if (const auto* object = dynamic_cast<const Object*>(node)) {
+      return DebugLog(object->context(), "UI EFFECTS", DebugLog::Style::untimed)("Times table not provided!");
+    }
+  }
+}
+
 // `to_tween` says what a key frame's value does to the target.
 void run_key_frames(Node& target, auto options, auto to_tween) {
-  if (options.frames.empty()) return;
+  if (options.frames.empty()) return report_no_frames(target);
   Chain chain{.loop = options.loop,
               .name = std::move(options.name),
               .callback = std::move(options.callback),
@@ -51,7 +62,7 @@ void run_key_frames(Node& target, auto options, auto to_tween) {
 }  // namespace
 
 void bounce(Node& target, BounceOptions options) {
-  if (options.frames.empty()) return;
+  if (options.frames.empty()) return report_no_frames(target);
   if (options.start_scale) target.scale = *options.start_scale;
   target.visible = true;
   const auto to_tween = [flipped = options.flipped, x_fixed = options.x_fixed, y_fixed = options.y_fixed](Scale scale) {

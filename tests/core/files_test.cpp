@@ -56,6 +56,14 @@ TEST_F(StoredFiles, KeyValueRecordsComeBackTyped) {
   EXPECT_EQ(load_save::Load(engine()).value(), Json({{"t", {{"k", 12}}}}));
 }
 
+TEST_F(StoredFiles, ASaveThatCannotWriteKeepsTheOldFile) {
+  engine().files.write("data.txt", "old");
+  engine().files.make_folder("data.txt.part");  // where the new contents would go first
+  load_save::Save(engine(), {{"a", 1}});
+  EXPECT_FALSE(context.utils.saveTable({{"a", 1}}, "data.txt"));
+  EXPECT_EQ(engine().files.read(document("data.txt")), "old");
+}
+
 TEST_F(StoredFiles, ChangingOneOptionKeepsTheOthers) {
   const Database database(engine());
   database.create();

@@ -38,6 +38,24 @@ TEST_F(Objects, DestroyRunsTheHooksOnceAndLeavesNothingRunning) {
   EXPECT_EQ(stats(), before);
 }
 
+TEST_F(Objects, ADestroyedObjectStartsNothing) {
+  const EngineStats before = stats();
+  auto& object = stage().add<Hooked>(context);
+  int hooks = 0;
+  object.hook = [&] { ++hooks; };
+  stage().after(0ms, [&] {
+    object.destroy();
+    object.destroy();
+    object.pause(true);
+    object.add_group("things", "front");
+    object.play_sound("popup");
+    object.after("late", 1s, object.hook);
+  });
+  advance();
+  EXPECT_EQ(hooks, 1);
+  EXPECT_EQ(stats(), before);
+}
+
 TEST_F(Objects, LayersStackInOrderAndAreNeverReplaced) {
   auto& object = stage().add<Object>(context);
   Group& back = object.add_layer("back");

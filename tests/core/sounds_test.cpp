@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/sound_table.h"
+#include "core/tracked_sound.h"
 #include "support/core_test.h"
 
 namespace quillbee::core {
@@ -38,6 +39,23 @@ TEST_F(Sounding, TheTableGivesTheFileAndTheVolume) {
   EXPECT_EQ(played("chick_jump_01", {.volume = 1, .channel = 1}), "sounds/chick_jump_01.caf 1 on 1");
   EXPECT_EQ(played("button_sound"), "sounds/snd_generic.caf 1 on 5");
   EXPECT_FALSE(context.sounds.play_sound("digest_monster_10").active());
+}
+
+TEST_F(Sounding, AnEffectThatFindsNoChannelIsNotPlayed) {
+  for (int i = 0; i < 30; ++i) context.sounds.play_sound("popup");
+  EXPECT_FALSE(context.sounds.play_sound("no").active());
+  EXPECT_FALSE(TrackedSound(context, stage()).play_sound("no").active());
+  EXPECT_EQ(events().all<SoundEvent>().size(), 30);
+}
+
+TEST_F(Sounding, AMissingSoundIsShownOnlyToADeveloperWhoAsksForIt) {
+  context.tivoro_settings.debug = true;
+  for (const bool asked : {false, true}) {
+    context.tivoro_settings.debug_osd = asked;
+    context.sounds.play_sound("moo");
+    advance(6s);
+    EXPECT_EQ(texts("MISSING SOUND: moo").size(), asked ? 1 : 0);
+  }
 }
 
 TEST_F(Sounding, ARandomNameIsAnyMemberOfItsFamily) {

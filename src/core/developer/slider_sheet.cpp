@@ -1,0 +1,43 @@
+#include "core/developer/slider_sheet.h"
+
+#include "engine/cipher.h"
+
+namespace quillbee::core::slider_sheet {
+namespace {
+
+constexpr std::string_view base64 =
+    "iVBORw0KGgoAAAANSUhEUgAAAIAAAACACAYAAADDPmHLAAAJDklEQVR42u3dX2xb1R3A8e+5duK/sZOYNk1Sl45BW1S6TjAkmnYSgVUTW7pKe+jE"
+    "hKaNSt0kpk1oexsIGNIeGQ8INkTZyyokthfoH6RBW2mDlE3tYGphZKQixG7TNE2o/8ZOfO9vD3ZaNkhip8m9rvh9nqL02udX/37n3HOu7z0BpZRS"
+    "SimllFJfIGa53/DwW+mvOhb3GOEuAxsFkkC09s95DKMI/zGGE06FY7u+vvZfmobrvABeeXOizWfN/BhkL7CpwZf/G2G/LYHnd+9YldOUXEcFcPLk"
+    "yZYL5TU/w/AroAOgtcVHIhYg3hYgEmwhGPDhtwwC2I5QKlUolCtkcmUmM2VmKvbc200BT0bKvc/095uKpqbJC+DQifO3gvMSwlaA9miAZFeUzlgQ"
+    "U+e7isBUtsToeJ5Mvlz9Hbzjd8z99+3oHdL0NGkBHH7r3G4xcgCIhAJ+bknG6YwFrymQyUyJ4XSG6XIFIC/GfH/Xtt6DmqImK4CDg+kfGNgP+Ls6"
+    "w2xItuPzLc9c0raFodRlLk4VASqI/Ghge/KPmqYmKYBaz/8z4F/fHWN9d9uKBDUylmVkLAdQEWO+qyNBExTAwbdTtxjH/BOIrmTyP6cI8oJ1566+"
+    "ng80XcvPqueg48fFb8T8CYh2dYZXPPkA67tjrO4MAUQNzoHjx8Wv6fKoAAqt536OsDUU8LNhXbtrwW1MdhBq9QHcng+kH9J0eXAKOPL2ZMxxpkeA"
+    "jq/cnLjm2f5SVgenz04CTBbLrev39K/Oa9qWz6LDquOU9gEd7dGA68kHSMSDxKOtZPIziVBwZh/wVF1zlhOpu42Yx4A7gch8gxuGf4B5emBb76tL"
+    "jdHNtjw4BciDAMmuqGdBJruqcw4j5sH6VivpR4yYo8DdCyQEIILQj8grhwZTTyztmoh7bbl+Cjj4t/RW4+Pd1hYf225bU/cVvuUmAoOnx5itOCDO"
+    "loHt684s0huPGmOsm3pidCfC+P2fX+eVisP4VJHhc1lExDHi9H97+7q/Ntjzj2KMFY/FCEfCWJY1z0jqMF0scjmThSW05c0I4OdegEQDl3dXpEpN"
+    "NQYAMebeBf9DYh4HrJt6YiS7ovMmH8Dvt+hdHeVL1VWNJZb1eEMfXq2teCxGtC06b/IBLMsiEo0Siy2tLU8KwAh3AcTbWj0PNN4WmPvQty04WsAd"
+    "AN2JcN3v3XNDZO7FX2toZKq1FY7U31YksrS2vJoDbAKIBFs8DzQS9NdGADYucmh0rnfXPRO+emyjFziic7277g/cWnJbnhRAL0Aw4PM80FDAP9dz"
+    "1urizb0CiAL4LON5oFdiMM3Rc74oBaC+4AWQg+qdPF67EoOgt425WADnAUpl2/NAazeKgCGtaXOvAD4AKJRmPQ+0UKrMLU0Xu1WseiNBxan7va8e"
+    "K9kGw8pB9SJPva4e23Bb7heAGN4GyOTKngc6F4Nj5MQih54CGK/eVVSX85cKtbOLOdlgWKcApov1t1UoLLktD0aACkcBJjNlxMNpgIgwmS1Vf3ac"
+    "NxY82JjfAgyfyzI6nl9wJKhUHEYv5PjofLUjG8d6vKHAam1dzmTJ5fILjgSO45DL5chlltjWCll0fXdoMP0+cOuWLydIxIOeBHkpU+JM9SvhMwN9"
+    "a7csHnPqCTCPNLDKcTA8OrBt7W8ajc3NtrxZBgr7AUbHvfsafvTClYn//nqOH+hLPmbE6Rc4BiwUeE7gGI5191IT4mZbnowA1ad+yiNApxejwJXe"
+    "L1xqifrXf3PrmoLO3V0cAWqPaz0J8GE6g227NxmwbWE4dbk2ITVPaPK9OAUAkXLvMwLvlMoVhmoJccPQ6CeUZmzAnJxO9zyn6fKoAPr7TcVB9oBk"
+    "L04VGRlb+SXsR2NZLn4yDZD3OTywZ4+xNV0eFQDA7r7ksBjrAaAyMpZb0SL4aCzLx3MPhjjyPX1O0MNJ4GeWPW+lHsCYPwD+1Z0hNiY7lvXRsA9G"
+    "P2Gi2vMrYuSHu7YlD2iamqgAAA6eOLfLiBwA2kKtPm5Otl/z6uBSpsRw6nLtnC9Zcbh/147kEU1RExYAwOG/pzeIzUvA7QDxSCvJNW0N3T9YvcJX"
+    "ZvRCjmxhZi6kkzbO/bv7ksOaniYuAKg+MpYPpB8ymEeBBECL3yIRC9IeCxAO+AkF/NVThFS/0p0uVyiUahtEZEvVO30BhEtY8utiau2zOuG7Tgpg"
+    "zsvHL0ZDwZl91fv2ZXODLz9jDC/6w/7ndZ1/nRbA/04SR28TY+41mD5gA7COq5tE5YCUEYYcIyd8lv/1b93V/b6mQSmllFJKKaWUUkoppZRSSiml"
+    "lFJq+TR8Q8jhwdQWMHsF8w2Q9Sy8OyYDfWvnbePQYHqxx4wKYEYM8oaI88JCG0SqFS6AI0c+DEh76GmBfTTwPME1FsCnORh+V4xlHt6zefOMps7F"
+    "Ajhy5MOA0xF6DaHfGEPPqghdnSEiwZZFdxCLBue/RzhfWnjXAdsRCtOzjE9Nc/5SARFB4Nh0PHOfFsHyqOuPMEh76GmE/kCLjy03J4iG3Nk40mcZ"
+    "YpFWYpFWuhNhTp+dpDxr3xPKxJ4Cfqrpc2EEODyY2iKYd40x1h2bVjWc/GsZAT5zfHGWU0MTiIjtOPbW7+y48T1N4bWp41xu9gJWz6qIaz1/3mIK"
+    "t9BzQ7g6OFi+vZo+FwpAkJ0AXR2hpgi4q/PKxsw7NX3ujADroDk2jP6/OG7U9LlSAEhzhi6i6XOlACQFUCjPNkXA+SubVppRTZ8LBWAwrwOMT003"
+    "RcCf2gDydU2fG5NAcV4A7PMTBfJFb0eBfHGWsYkigO049n5NnwsFMLB93RkMvxcRTp+d9KwI8sVZTp+dRBBAntNrAMujriuBxVjm4VAmvqk8a99z"
+    "amiCnhvCrO4MEw22LNv2MJ/HtoV8aZbxqSJjE8Va8jlajGd/oalbHnVn7+X33msNZWJPGcxPgLr/hswyfhlkI+bZYvvlX+r3AB4UwJxX3/x4c+0q"
+    "3M7aWrxtBQsgB3xshL/YYr+ow75SSimllFJKKaWUUkoppZRSSimllFJKKaWUUkoppZRSSimllFJKKaWUUkoppZRSSimllFJKKaWUUkoppZRSSqnr"
+    "2H8BWk2KoTnIHSEAAAAASUVORK5CYII=";
+
+}  // namespace
+
+std::string png() { return base64_decode(base64).value_or(""); }
+
+}  // namespace quillbee::core::slider_sheet
