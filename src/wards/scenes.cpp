@@ -15,6 +15,7 @@
 #include "wards/5_neuron/brain_food_step.h"
 #include "wards/5_neuron/brain_scan_step.h"
 #include "wards/5_neuron/spinning_neuron_step.h"
+#include "wards/6_cave/cave_rescue.h"
 
 namespace quillbee::wards {
 
@@ -38,6 +39,8 @@ void add_scenes(hub::Context& hub) {
   scenes.add<BrainScanStep>("game_neuron_1", hub);
   scenes.add<SpinningNeuronStep>("game_neuron_2", hub);
   scenes.add<BrainFoodStep>("game_neuron_3", hub);
+
+  scenes.add<CaveRescue>("game_cave_1", hub);
 }
 
 }  // namespace quillbee::wards

@@ -28,11 +28,6 @@ class HubPartsTest : public EngineTest {
     const Figure* wanted = images(image).at(0).node;
     return static_cast<int>(std::ranges::find(all, wanted, &simulator::NodeReport::node) - all.begin());
   }
-  int times_heard(const std::string& sound) {
-    return static_cast<int>(std::ranges::count_if(events().all<SoundEvent>(), [&](const SoundEvent& event) {
-      return event.file.starts_with("sounds/" + sound + ".");
-    }));
-  }
 
   core::Context core_;
   hub::Context hub_{core_};

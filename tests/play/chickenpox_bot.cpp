@@ -5,10 +5,9 @@
 #include "play/ward_bots.h"
 
 namespace quillbee::tests {
-namespace {
 
-// The circle that a germ is standing on.
-std::optional<Point> occupied_circle(const Player& player, const std::vector<NodeReport>& circles) {
+std::optional<Point> occupied_circle(const Player& player) {
+  const std::vector<NodeReport> circles = player.images("1_chickenpox/circle_");
   for (const NodeReport& germ : player.images("germ_shadow")) {
     for (const NodeReport& circle : circles) {
       if (circle.bounds.contains(germ.position)) return circle.position;
@@ -17,17 +16,14 @@ std::optional<Point> occupied_circle(const Player& player, const std::vector<Nod
   return {};
 }
 
-}  // namespace
-
 void take_temperature(Player& player) {
   player.drag_picture("thermometer_termo", player.wait_for("head_1").bounds.centre());
 }
 
 // Looks five times a second, which is all that a child manages.
 void punch_germs(Player& player) {
-  const std::vector<NodeReport> circles = player.images("1_chickenpox/circle_");
   for (Millis played{}; played < 120s && !next_is_offered(player); played += 200ms) {
-    if (const auto circle = occupied_circle(player, circles)) player.tap(*circle);
+    if (const auto circle = occupied_circle(player)) player.tap(*circle);
     player.advance(200ms);
   }
 }

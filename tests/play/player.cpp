@@ -26,11 +26,6 @@ int Player::stars() const {
   return std::stoi(*count->text);
 }
 
-int Player::times_heard(const std::string& sound) {
-  return static_cast<int>(std::ranges::count_if(
-      events().all<SoundEvent>(), [&](const SoundEvent& event) { return event.file.starts_with("sounds/" + sound); }));
-}
-
 void Player::wait_until(std::string_view what, const std::function<bool()>& condition, Millis limit) {
   if (advance_until(condition, limit)) return;
   throw std::runtime_error(fmt::format("waited in vain for {} in \"{}\"", what, scene()));

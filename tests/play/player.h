@@ -24,8 +24,6 @@ class Player : public GameDevice {
   bool sees(std::string_view picture) { return find(picture).has_value(); }
   // The number in the star display.
   int stars() const;
-  // How many sounds whose name starts like this have been played.
-  int times_heard(const std::string& sound);
 
   void wait_until(std::string_view what, const std::function<bool()>& condition, Millis limit = patience);
   NodeReport wait_for(std::string_view picture, Millis limit = patience);

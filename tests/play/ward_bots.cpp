@@ -6,6 +6,7 @@
 
 #include "play/allergy_bot.h"
 #include "play/bones_bot.h"
+#include "play/cave_bot.h"
 #include "play/chickenpox_bot.h"
 #include "play/digestive_bot.h"
 #include "play/neuron_bot.h"
@@ -29,6 +30,7 @@ std::span<const WardBot> ward_bots() {
       {"game_neuron_1", scan_brain},
       {"game_neuron_2", pass_signal},
       {"game_neuron_3", feed_nuts},
+      {"game_cave_1", rescue_children},
   };
   return bots;
 }

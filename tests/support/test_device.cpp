@@ -91,4 +91,10 @@ std::vector<NodeReport> TestDevice::texts(std::string_view piece) const {
   return containing(nodes(), &NodeReport::text, piece);
 }
 
+int TestDevice::times_heard(std::string_view sound) {
+  const std::string stem = std::string("sounds/").append(sound);
+  return static_cast<int>(std::ranges::count_if(events().all<SoundEvent>(),
+                                                [&](const SoundEvent& event) { return event.file.starts_with(stem); }));
+}
+
 }  // namespace quillbee::tests

@@ -38,6 +38,8 @@ class TestDevice : private WithDocuments, public simulator::Simulator {
   // The visible nodes whose image file, or whose text, contains the given piece; bottom to top.
   std::vector<simulator::NodeReport> images(std::string_view piece) const;
   std::vector<simulator::NodeReport> texts(std::string_view piece = "") const;
+  // How many sounds whose name starts like this have been played since the events were last cleared.
+  int times_heard(std::string_view sound);
 
   // From now on errors whose message, or missing files whose name, contain the piece pass, and one must come.
   void expect_error(std::string piece) { expected_errors_.push_back({std::move(piece)}); }

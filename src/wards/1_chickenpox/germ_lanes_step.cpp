@@ -92,6 +92,7 @@ void GermLanesStep::send_germ() {
   if (wait.empty()) return;
   track_.push_back(wait.front());
   wait.pop_front();
+  track_.back()->to_front();
 }
 
 void GermLanesStep::run_frame() {
