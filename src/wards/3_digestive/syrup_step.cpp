@@ -114,7 +114,7 @@ void SyrupStep::pour() {
 
 // A drop swells at the spout, and sinks into the spoon.
 void SyrupStep::drip() {
-  constexpr double vanishing_scale = 0.0001;
+  static constexpr double vanishing_scale = 0.0001;
   Image& drop = layers_.front.add_image(
       digestive_image("syrupe_drop.png"), drop_size,
       {.position = grabbed_->position + spout, .anchor = anchors::top, .scale = vanishing_scale});

@@ -89,7 +89,7 @@ void BoneScannerStep::start_counter() {
 
 void BoneScannerStep::shake_shine() {
   const Millis time{engine().random.between(250, 500)};
-  const auto flicker = [this, time](Image& light, double low, double high) {
+  const auto flicker = [time](Image& light, double low, double high) {
     core::ui_effects::bounce_alpha(light, {.frames = {{time, low}, {time, high}}});
   };
   flicker(*tool_light_, engine().random.between(40, 55) / 100.0, 0.7);
