@@ -31,6 +31,14 @@ double texels_per_unit(std::span<const Vertex> vertices, Size texture) {
   return std::min(along(vertices[0], vertices[1]), along(vertices[1], vertices[2]));
 }
 
+// A blur takes seven samples each way. Read from a picture finer than their spacing, they show as a grid of ghosts.
+// The margin is for the rounding to the nearest mipmap.
+double texels_between_samples(const Draw& draw, Size texture) {
+  const auto* blur = std::get_if<BoundBlur>(&draw.effect);
+  constexpr double margin = 1.4;
+  return blur ? margin * std::min(blur->kernel.x * texture.width, blur->kernel.y * texture.height) / 6 : 0;
+}
+
 // Two triangles that fill an upright rectangle, without smoothed edges.
 bool is_solid_box(std::span<const Vertex> vertices) {
   if (vertices.size() != 6) return false;
@@ -85,7 +93,9 @@ class Batcher {
 
   void choose_sampling(const Draw& draw, std::span<const Vertex> vertices) {
     const Size pixels = material_.texture->pixels;
-    const double shrink = texels_per_unit(vertices, pixels) / pixels_per_unit_;
+    const double plain_shrink = texels_per_unit(vertices, pixels) / pixels_per_unit_;
+    const double shrink = std::max(plain_shrink, texels_between_samples(draw, pixels));
+    if (shrink > plain_shrink) material_.mipmap_bias = std::log2(shrink / plain_shrink);
     material_.sampling = {.repeat = draw.repeat, .mipmaps = shrink >= mipmap_threshold};
 
     // Mipmaps and effects reach further than plain smoothing does, into the neighbours of a sheet's frame.

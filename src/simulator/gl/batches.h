@@ -22,6 +22,7 @@ enum class Mixing { replace, over, multiply };
 struct Material {
   GlTexture* texture = nullptr;
   Sampling sampling;
+  double mipmap_bias = 0;     // how many levels coarser than the screen needs a blur reads its picture
   std::optional<Rect> frame;  // the part of the texture that samples are held within
   bool tinted = true;
   Mixing mixing = Mixing::over;

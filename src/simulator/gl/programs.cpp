@@ -44,7 +44,7 @@ vec4 filter_pixel(vec2 uv) {
   return vec4(mix(pixel.rgb, brightness * parameters.rgb, parameters.a), pixel.a);
 })";
 
-// The first two parameters are the kernel's size, which spans four standard deviations.
+// The first two parameters are the kernel's size, which spans four standard deviations; the third is the mipmap bias.
 constexpr const char* blur_kernel = R"(
 vec4 filter_pixel(vec2 uv) {
   vec4 sum = vec4(0.0);
@@ -72,7 +72,8 @@ std::string kernel_of(const Recipe& recipe) {
 
 std::string fragment_source(const Recipe& recipe) {
   const char* texel = recipe.framed ? "clamp(uv, u_frame.xy, u_frame.zw)" : "uv";
-  const std::string sample = recipe.textured ? fmt::format("texture2D(u_picture, {})", texel) : "vec4(1.0)";
+  const char* bias = recipe.effect == Recipe::Effect::blur ? ", parameters.z" : "";
+  const std::string sample = recipe.textured ? fmt::format("texture2D(u_picture, {}{})", texel, bias) : "vec4(1.0)";
   std::string uniforms;
   std::string factors = recipe.tinted ? " * v_color" : "";
   for (size_t i = 0; i < recipe.limits.size(); ++i) {

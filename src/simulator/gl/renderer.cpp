@@ -43,14 +43,15 @@ std::vector<Confinement> confine(const DrawList& list, GlTextures& textures) {
 }
 
 // Completes the recipe, and answers the shader's `parameters`.
-Vec4 add_effect(const decltype(Draw::effect)* effect, Recipe& recipe) {
+Vec4 add_effect(const Material& material, Recipe& recipe) {
+  const auto* effect = material.effect;
   if (const auto* monotone = std::get_if<Monotone>(effect)) {
     recipe.effect = Recipe::Effect::monotone;
     return floats(monotone->color.red, monotone->color.green, monotone->color.blue, monotone->color.alpha);
   }
   if (const auto* blur = std::get_if<BoundBlur>(effect)) {
     recipe.effect = Recipe::Effect::blur;
-    return floats(blur->kernel.x, blur->kernel.y, 0, 0);
+    return floats(blur->kernel.x, blur->kernel.y, material.mipmap_bias, 0);
   }
   if (const auto* filter = std::get_if<BoundFilter>(effect)) {
     recipe.effect = Recipe::Effect::filter;
@@ -97,7 +98,7 @@ class Pass {
     const Material& material = batch.material;
     Recipe recipe{
         .textured = material.texture != nullptr, .framed = material.frame.has_value(), .tinted = material.tinted};
-    const Vec4 parameters = add_effect(material.effect, recipe);
+    const Vec4 parameters = add_effect(material, recipe);
     for (const Limit& limit : confinement.limits) {
       recipe.limits.push_back(limit.mask ? Recipe::Limit::mask : Recipe::Limit::clip);
     }
