@@ -64,7 +64,7 @@ TEST_F(HouseBanners, OneIsFetchedOnceAndHoldsTheStripUntilANetworkFillsIt) {
     EXPECT_EQ(bounds, Rect::at({-20, run.engine().screen.visible().top}, {360, 50}));
     run.tap(bounds.centre());
     EXPECT_EQ(run.events().all<simulator::UrlOpened>().at(0).url, "https://store.invalid/bees");
-    EXPECT_THAT(run.plugin_calls("logEvent"),
+    EXPECT_THAT(run.plugin_calls("log_event"),
                 ElementsAre(Json::parse(R"(["crosspromo_banner", {"play": "quillbee4"}])")));
 
     run.answer(Unit::banner, "admob", AdAction::show, true);

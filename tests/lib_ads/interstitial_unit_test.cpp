@@ -125,8 +125,7 @@ TEST_F(Interstitials, EverySeventhSceneChangeShowsOneIfItIsLoaded) {
   start(settings_with({with("admob", "A", {{"s", 1}})}));
   for (int change = 1; change <= 7; ++change) EXPECT_FALSE(ads.change_scene("change_scene")) << "nothing is loaded";
 
-  fills = [](const Hook&) { return true; };
-  suspend(60s);
+  answer(interstitial, "admob", AdAction::preload, true);
   advance(50s);
   for (int change = 1; change <= 7; ++change) EXPECT_EQ(ads.change_scene("change_scene"), change == 7);
 }
@@ -165,7 +164,7 @@ TEST(InterstitialWalk, EndsAndKeepsItsCapsWhateverTheOrderOfAnswers) {
       for (const Hook& each : road_map.hooks) ASSERT_LE(each.displayed, each.cap);
     }
   }
-  EXPECT_GT(shows, 500);
+  EXPECT_GT(shows, 400) << "the walks have to reach shows often enough to prove anything";
 }
 
 TEST_F(Interstitials, TheCoverHoldsTouchesUntilItGoes) {

@@ -156,7 +156,7 @@ TEST_F(AdStartUp, EachMilestoneOfDisplayedAdsIsReportedOnceAcrossRuns) {
     for (const char* provider : {"tivoro", "admob", "admob", "tivoro", "admob"}) {
       run.answer(Unit::interstitial, provider, AdAction::displayed);
     }
-    for (const Json& arguments : run.plugin_calls("logEvent")) reported.push_back(arguments[0]);
+    for (const Json& arguments : run.plugin_calls("log_event")) reported.push_back(arguments[0]);
     EXPECT_EQ(run.file("lib_ads_data.json")["ads_counter"]["cnt"], 3 * (launch + 1));
   }
   EXPECT_THAT(reported, ElementsAre("ads_displayed_01", "ads_displayed_05"));
@@ -179,7 +179,7 @@ TEST(LibAdsUtils, OnlyDisplaysClicksAndRewardsReachAnalytics) {
   utils.log("ads_admob", "rewarded_finished");
   run.context.tivoro_settings.lib_ads_logging_disabled = true;
   utils.log("ads_admob", "rewarded_clicked");
-  EXPECT_THAT(run.plugin_calls("logEvent"),
+  EXPECT_THAT(run.plugin_calls("log_event"),
               ElementsAre(Json::parse(R"(["rewarded_finished", {"network": "ads_admob"}])")));
 
   EXPECT_TRUE(utils.get_test_devices("huawei"));
