@@ -137,11 +137,13 @@ TEST_F(HouseAdInGame, NoReplyHarmsTheGameOrThePlayersFiles) {
   start_playing();
   const auto before = foreign_files();
 
+  int shown = 0;
   for (int number = 0; const ServedAd& ad : hostile_ads()) {
     SCOPED_TRACE(number++);
     std::filesystem::remove_all(documents.path() / "xpcache");
     start_playing(ad, {.display = {.width = 160, .height = 240}});
     if (device().core().KEY_EVENT_BLOCKED) {
+      ++shown;
       device().screenshot();
       device().advance(1s);
       press_back();
@@ -149,6 +151,7 @@ TEST_F(HouseAdInGame, NoReplyHarmsTheGameOrThePlayersFiles) {
     EXPECT_FALSE(shows("xpcache/") || device().core().KEY_EVENT_BLOCKED);
     EXPECT_EQ(foreign_files(), before);
   }
+  EXPECT_EQ(shown, 7) << "those with odd values, and the one whose extra picture stays in the cache";
 }
 
 }  // namespace
