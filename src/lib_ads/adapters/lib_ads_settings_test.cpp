@@ -50,7 +50,10 @@ TestParams placeholders(core::Target store, const Entry& entry) {
   if (entry.provider == "adcolony" || entry.provider == "vungle") {
     params.init_params = {.pid = id("app"), .sid_list = std::vector{id("interstitial"), id("rewarded")}};
   }
-  if (entry.provider == "inmobi") params.interstitial_params_2 = record("interstitial-2");
+  if (entry.provider == "inmobi") {
+    params.interstitial_params_2 = record("interstitial-2");
+    params.rewarded_video_params_2 = record("rewarded-2");
+  }
   if (entry.provider == "mobvista") params.rewarded_video_params.tid = id("reward");
   return params;
 }

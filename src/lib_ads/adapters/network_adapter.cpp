@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "core/json_values.h"
@@ -55,8 +56,9 @@ NetworkAdapter::NetworkAdapter(Context& context, Profile profile)
   offer(Format::rewarded_video, load_rewarded_video, show_rewarded_video);
   if (load_rewarded_video) {
     is_rewarded_video_ready = [this](const Hook& hook) {
+      debug_log("is_rewarded_video_ready");
       const bool ready = is_loaded(Format::rewarded_video, hook);
-      log_("is_rewarded_video_ready: {}", ready);
+      log_("rewarded video ready: {}", ready);
       return ready;
     };
   }
@@ -108,7 +110,7 @@ void NetworkAdapter::initialize(const InitParams& params) {
 
   initialized_ = true;
   start_network(params);
-  if (!layer_ && !start.listens_without_plugin) return;
+  if (profile_.event.empty() || (!layer_ && !start.listens_without_plugin)) return;
   listen<PluginEvent>([this](const PluginEvent& event) {
     if (event.name == profile_.event) on_adsRequest(event.fields);
   });
@@ -155,6 +157,7 @@ bool NetworkAdapter::is_loaded(Format format, const Hook& hook) const {
 }
 
 void NetworkAdapter::is_rewarded_video_ready_check_async() {
+  debug_log("is_rewarded_video_ready_check_async");
   ask(profile_.refresh_readiness, {}, [this](bool loaded) {
     rewarded_video_preloaded_ = loaded;
     log_("rewarded_video_preloaded: {}", loaded);

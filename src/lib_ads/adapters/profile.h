@@ -76,7 +76,7 @@ struct SystemCalls {
 
 struct Profile {
   std::string_view provider;
-  std::string_view event;  // the name of its native events
+  std::string_view event;  // the name of its native events; none when it reports through a function instead
   bool checks_provider = true;
   std::string_view dump_label;  // of native events in the debug output, when it is not the usual one
   Layers layers;

@@ -1,6 +1,7 @@
 // Missing ids, missing calls and the mechanisms that single networks have.
 #include "lib_ads/adapters/adapter_rig.h"
 #include "lib_ads/adapters/networks/lib_ads_admob.h"
+#include "lib_ads/adapters/networks/lib_ads_vungle.h"
 
 namespace quillbee::lib_ads::adapters {
 namespace {
@@ -50,6 +51,8 @@ TEST(AdapterStart, OnlyALatchedAdapterListens) {
   rig.load("smaato").init({});
   rig.take();
   EXPECT_EQ(rig.report(native("SmaatoEvent", "smaato", "interstitial", "closed")), "");
+  rig.start("appodeal");
+  EXPECT_EQ(rig.report({{"name", ""}, {"type", "interstitial"}, {"phase", "closed"}}), "") << "it has no event";
 }
 
 TEST(AdapterStart, PassesListsAndSwitches) {
@@ -131,10 +134,20 @@ TEST(Admob, MeasuresTheBannerAndHidesOneThatCannotBeFreed) {
   }
 }
 
+TEST(Admob, PassesTheSettingsAsTheyStandAtEachLoad) {
+  AdapterRig rig;
+  auto& admob = rig.start<AdmobAdapter>("admob");
+  rig.settings().ads_test_mode = false;
+  rig.settings().orientation = core::Orientation::landscape;
+  admob.load_banner(full_hook);
+  EXPECT_THAT(rig.take(), testing::StartsWith("load_banner('P',false,true,false,'top','landscape',"));
+  admob.load_native_ad({.pid = "P", .yAlign = "bottom"});
+  EXPECT_EQ(rig.take(), "load_native_ad('P',false,true,false,'bottom','landscape')");
+}
+
 TEST(Admob, HasNativeAdsOnlyThroughItsPlugin) {
-  for (const auto& [target, calls] :
-       {std::pair{Target::play, "load_native_ad('P',true,true,false,'top','portrait'); show_native_ad()"},
-        {Target::windows, ""}}) {
+  const char* const both = "load_native_ad('P',true,true,false,'top','portrait'); show_native_ad()";
+  for (const auto& [target, calls] : {std::pair{Target::play, both}, {Target::itunes, both}, {Target::windows, ""}}) {
     AdapterRig rig(target);
     auto& admob = rig.start<AdmobAdapter>("admob");
     admob.load_native_ad({});
@@ -242,11 +255,19 @@ TEST(Vungle, AnswersForASilentPluginOnIos) {
   EXPECT_EQ(after(16s), "");
 }
 
-TEST(Vungle, WaitsForItsPluginElsewhere) {
+TEST(Vungle, WaitsForItsPluginElsewhereUnlessATimerIsAskedFor) {
   AdapterRig rig;
-  rig.start("vungle").load_interstitial(full_hook);
+  auto& vungle = rig.start<VungleAdapter>("vungle");
+  vungle.load_interstitial(full_hook);
   rig.advance(16s);
   EXPECT_EQ(rig.take(), "load_interstitial('S')");
+
+  vungle.set_loaded_check_timer(true, Format::interstitial, "asked");
+  vungle.set_loaded_check_timer(true);
+  rig.advance(9900ms);
+  EXPECT_EQ(rig.take(), "");
+  rig.advance(200ms);
+  EXPECT_EQ(rig.take(), "is_interstitial_loaded('asked'); interstitial preload -");
 }
 
 }  // namespace

@@ -56,21 +56,72 @@ TEST(TestPanel, ButtonsDriveTheAdapter) {
       {"applovin", "Load Rewarded NO zone", "load_video(null)"},
       {"applovin", "is Interstitial Ready",
        "is_interstitial_loaded('play-applovin-interstitial'); info applovin \"false\" null"},
-      {"fyber", "Init", "init('10000','TOKEN')"},
       {"huawei", "is Rewarded Ready", "is_video_loaded(); info huawei null false"},
       {"huawei", "Set Content PI", "set_content_rating('PI')"},
       {"huawei", "Clear Content Rating", "set_content_rating()"},
       {"inmobi", "Show interstitial 2", "show_interstitial('play-inmobi-interstitial-2')"},
+      {"inmobi", "Rewarded Ready 2", "is_video_loaded('play-inmobi-rewarded-2')"},
       {"vungle", "Init",
        "init('play-vungle-app',['play-vungle-interstitial','play-vungle-rewarded'],false,true,false,true)"},
   };
   AdapterRig rig;
-  rig.settings().fyber_test_security_token = "TOKEN";
   for (const auto& [key, label, outcome] : cases) {
     Group& panel = rig.load(key).test(0, -60);
     EXPECT_EQ(press(rig, label), outcome) << key << ": " << label;
     panel.destroy();
   }
+}
+
+TEST(TestPanel, KeysAndTokensComeFromTheSettings) {
+  using core::Settings;
+  const char* const uuid = "[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}";
+  const struct {
+    std::string Settings::*setting;
+    const char* form;
+    const char* key;
+    const char* label;
+    const char* call;
+  } cases[] = {
+      {&Settings::appodeal_test_app_key, "[0-9a-f]{48}", "appodeal", "Init", "'app_key':'MINE'"},
+      {&Settings::avocarrot_test_banner_id, uuid, "avocarrot", "Show banner", "load_banner('MINE','top','small')"},
+      {&Settings::avocarrot_test_interstitial_id, uuid, "avocarrot", "Load interstitial", "load_interstitial('MINE')"},
+      {&Settings::avocarrot_test_rewarded_id, uuid, "avocarrot", "Load Rewarded", "load_video('MINE')"},
+      {&Settings::fyber_test_app_id, "[0-9]{5}", "fyber", "Init", "init('MINE','"},
+      {&Settings::fyber_test_security_token, "[0-9a-f]{32}", "fyber", "Init", "','MINE')"},
+      {&Settings::inmobi_account_id, "[0-9a-f]{32}", "inmobi", "Init", "init('MINE',false,1,true)"},
+      {&Settings::mobvista_app_key, "[0-9a-f]{32}", "mobvista", "Init", "init('play-mobvista-app','MINE',false,true)"},
+      {&Settings::startapp_test_app_id, "[0-9]{9}", "startapp", "Init", "init('MINE')"},
+  };
+  for (const auto& [setting, form, key, label, call] : cases) {
+    AdapterRig rig;
+    EXPECT_THAT(core::make_settings(Target::play, false, rig.system().info()).*setting, testing::MatchesRegex(form));
+    rig.settings().*setting = "MINE";
+    rig.load(key).test();
+    EXPECT_THAT(press(rig, label), testing::HasSubstr(call)) << key << ": " << label;
+  }
+}
+
+TEST(TestPanel, AMissingRecordCountsAsEmpty) {
+  AdapterRig rig;
+  const auto panel_without_records = [&](const char* key) -> Group& {
+    rig.settings().targetPlatform = Target::play;
+    NetworkAdapter& adapter = rig.load(key);
+    rig.settings().targetPlatform = Target::sorvanti;
+    return adapter.test();
+  };
+  Group& admob = panel_without_records("admob");
+  EXPECT_EQ(press(rig, "Show banner bot"), "destroy_banner()");
+  EXPECT_EQ(press(rig, "Load interstitial"), "");
+  admob.destroy();
+
+  Group& vungle = panel_without_records("vungle");
+  EXPECT_EQ(press(rig, "Init - restrict ID"), "");
+  EXPECT_EQ(press(rig, "Interstitial ready"), "");
+  vungle.destroy();
+
+  panel_without_records("inmobi");
+  EXPECT_EQ(press(rig, "Interstitial ready"), "");
+  EXPECT_THAT(rig.texts(" 2"), testing::IsEmpty());
 }
 
 TEST(TestPanel, SwitchesRelabelThemselvesAndOutlastThePanel) {

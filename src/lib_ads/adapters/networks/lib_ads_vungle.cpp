@@ -77,26 +77,32 @@ void VungleAdapter::start_network(const InitParams& params) {
 }
 
 void VungleAdapter::load(Format format, const Hook& hook) {
-  if (on_itunes(context()) && hook.sid) set_loaded_check_timer(format, hook);
+  if (on_itunes(context()) && layer() && hook.sid) set_loaded_check_timer(true, format, hook.sid);
   NetworkAdapter::load(format, hook);
 }
 
-void VungleAdapter::set_loaded_check_timer(Format format, const Hook& hook) {
-  Timer& check = loaded_checks_[unit_of(format)];
-  check.cancel();
-  if (!layer() || !hook.sid) return;
-  check = after(on_itunes(context()) ? ios_loaded_check_delay : loaded_check_delay,
-                [=, this] { answer(unit_of(format), AdAction::preload, is_loaded(format, hook)); });
+void VungleAdapter::set_loaded_check_timer(bool start, std::optional<Format> kind,
+                                           const std::optional<std::string>& placement) {
+  debug_log("set_loaded_check_timer");
+  for (const auto& [format, check] : loaded_checks_) {
+    if (kind ? format == *kind : !start) check.cancel();
+  }
+  if (!start || !kind || !placement) return;
+
+  const Millis delay = on_itunes(context()) ? ios_loaded_check_delay : loaded_check_delay;
+  loaded_checks_[*kind] = after(delay, [this, format = *kind, placement] {
+    if (layer()) answer(unit_of(format), AdAction::preload, is_loaded(format, {.sid = placement}));
+  });
 }
 
 void VungleAdapter::pass_on(const Outcome& outcome, const Json& event) {
-  if (outcome.answers_load()) loaded_checks_[outcome.unit].cancel();
+  if (outcome.answers_load()) {
+    set_loaded_check_timer(false, outcome.unit == Unit::video ? Format::rewarded_video : Format::interstitial);
+  }
   NetworkAdapter::pass_on(outcome, event);
 }
 
-void VungleAdapter::on_destroy() {
-  for (const auto& [unit, check] : loaded_checks_) check.cancel();
-}
+void VungleAdapter::on_destroy() { set_loaded_check_timer(false); }
 
 std::unique_ptr<AdAdapter> lib_ads_vungle(Context& context) { return std::make_unique<VungleAdapter>(context); }
 

@@ -12,15 +12,17 @@ class VungleAdapter : public NetworkAdapter {
   explicit VungleAdapter(Context& context);
 
   void load(Format format, const Hook& hook) override;
-  // In place of the format's pending timer. Without a placement it only cancels that.
-  void set_loaded_check_timer(Format format, const Hook& hook);
+  // Cancels the kind's pending timer and, when told to start with a placement, sets another. Without a kind it can
+  // only cancel, and then cancels all.
+  void set_loaded_check_timer(bool start, std::optional<Format> kind = {},
+                              const std::optional<std::string>& placement = {});
 
  private:
   void start_network(const InitParams& params) override;
   void pass_on(const Outcome& outcome, const Json& event) override;
   void on_destroy() override;
 
-  std::map<Unit, Timer> loaded_checks_;
+  std::map<Format, Timer> loaded_checks_;
 };
 
 }  // namespace quillbee::lib_ads::adapters
