@@ -26,8 +26,10 @@ TEST_F(Cave, ARescueFromTheRingingLaptopEarnsAStarAndCountsAPatient) {
   wait_until("two happy children", [&] { return images("victims/happy_").size() == 2; });
   const auto children = images("victims/happy_");
   EXPECT_NE(children[0].image, children[1].image);
+  events().clear();
   lean_left(*this);
   lean_right(*this);
+  EXPECT_EQ(times_heard("doctor_move"), 0);
   EXPECT_EQ(stored("session.dat", "patient_count"), 0);
 
   wait_for("button_next_11");
@@ -110,13 +112,25 @@ TEST_F(Cave, SpikesPushHimAwayAndCostProgressButNeverTheRescue) {
   wait_for("button_next_11");
 }
 
+TEST_F(Cave, NoLedgeVanishesInSightOnATallScreen) {
+  jump_to("game_cave_1");
+  start_descent(*this);
+  const auto highest_ledge = [&] {
+    return std::ranges::min(images("6_cave/shelf"), {}, [](const NodeReport& ledge) { return ledge.position.y; });
+  };
+  const double top = engine().screen.visible().top;
+  ASSERT_LT(top, -50);
+  EXPECT_TRUE(advance_until([&] { return highest_ledge().bounds.bottom < top + 10; }, 15s));
+}
+
 TEST_F(Cave, WithSoundOffLeavingFadesNothing) {
   core().sounds.toggleSound(false);
   jump_to("game_cave_1");
-  press_back();
-  advance(4s);
   EXPECT_EQ(times_heard("cave_amb"), 0);
-  EXPECT_TRUE(core().sounds.channels.bgMusic.active());
+  const Playback other = engine().audio.play(*core().sounds.load_sound("success"), {.loops = forever});
+  press_back();
+  advance(1s);
+  EXPECT_TRUE(other.active());
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ void CaveRescue::move_ledges(double distance) {
   for (Ledge*& ledge : shelves_table_) {
     ledge->position.y -= distance;
     if (ledge->visible && !angry_cloud_.swearing_active() && ledge->injury_circle().contains(head)) hit(*ledge);
-    if (!prog_bar_.full() && ledge->position.y <= -half_ledge_height) recycle(ledge);
+    if (!prog_bar_.full() && ledge->position.y + half_ledge_height <= screen_.top) recycle(ledge);
   }
 }
 
