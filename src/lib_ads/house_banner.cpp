@@ -75,7 +75,8 @@ void HouseBanner::place() {
   if (engine().files.exists("lib_ads/" + suffixed)) {
     add_picture("lib_ads/" + stem + ".png");
   } else if (engine().files.exists(document(suffixed))) {
-    add_picture(document(stem + ".png"));
+    // A download that is no picture would otherwise stand in the way of the next one.
+    if (!add_picture(document(stem + ".png"))) engine().files.remove(suffixed);
   } else if (!std::exchange(download_tried_, true)) {
     download(suffixed);
   }
@@ -86,19 +87,24 @@ void HouseBanner::download(const std::string& file) {
                          [this](bool, const HttpResponse&) { place(); });
 }
 
-void HouseBanner::add_picture(const FilePath& file) {
+bool HouseBanner::add_picture(const FilePath& file) {
   // Much may have happened while a request was under way.
   remove();
-  if (!wanted()) return;
+  if (!wanted()) return true;
 
   const Size size =
       mediation_.tivoro_settings.orientation == core::Orientation::landscape ? landscape_size : portrait_size;
   tivoro_banner_ =
       engine().stage.add_image(file, size, {.position = engine().screen.visible().point_at(edge_), .anchor = edge_});
+  if (!tivoro_banner_->loaded()) {
+    remove();  // unseen, it would still take touches and open its link
+    return false;
+  }
   tivoro_banner_->on_touch(*this, [this, url = data_->url](const TouchEvent& touch) {
     if (touch.began()) follow_link(url);
     return true;
   });
+  return true;
 }
 
 void HouseBanner::follow_link(const std::string& url) {

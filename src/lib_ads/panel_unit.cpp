@@ -31,7 +31,11 @@ void PanelUnit::hide_panel(HidePanelOptions options) {
 
 void PanelUnit::on_answer(const AdAnswer& answer) {
   if (answer.action != AdAction::preload || !road_map_.current()) return;
+  const std::optional<int> pass_start = road_map_.starting_id;
   road_map_.record(answer.success, mediation_.now());
+  // A panel that its adapter cannot show sends the search on. Were the pass over, that would go round for ever.
+  if (!show_operation()) road_map_.starting_id = pass_start;
+
   if (answer.success) {
     show_panel({.keep = true});
   } else {

@@ -2,21 +2,6 @@
 
 namespace quillbee::lib_ads {
 
-Json hook(std::string_view provider, std::string_view pid, std::string_view type, const Json& more) {
-  Json record{{"p", provider}, {"pid", pid}, {"ty", type}};
-  record.update(more);
-  return record;
-}
-
-Json settings_with(std::vector<Json> hooks, const Json& more) {
-  int priority = 0;
-  for (Json& each : hooks) each.emplace("pr", ++priority);
-  Json record{{"a", "quillbee4"}, {"uh", "12"}, {"h", "change_scene"}, {"tba", "45"}};
-  for (const char* store : {"play", "amazon", "itunes", "windows"}) record["s"][store] = hooks;
-  record.update(more);
-  return record;
-}
-
 simulator::Options MediationRun::android(std::string target) {
   return {.target = std::move(target), .platform = Platform::android};
 }

@@ -2,6 +2,7 @@
 
 #include "lib_ads/lib_ads_v2.h"
 #include "lib_ads/mediator.h"
+#include "support/ad_records.h"
 #include "support/core_test.h"
 
 namespace quillbee::lib_ads {
@@ -9,12 +10,8 @@ namespace quillbee::lib_ads {
 using Strings = std::vector<std::string>;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// A hook as the service writes it. Tests tell hooks apart by their `pid`.
-Json hook(std::string_view provider, std::string_view pid, std::string_view type = "interstitial",
-          const Json& more = Json::object());
-// Valid settings for every store, with the hooks' priorities in the order given unless they have their own.
-Json settings_with(std::vector<Json> hooks, const Json& more = Json::object());
+using tests::hook;
+using tests::settings_with;
 
 // One run of the mediation engine: the "play" edition on Android with banners allowed, unless the options say
 // otherwise. Every network is a fake that offers all operations and writes them down, as "load A" or "show A".

@@ -4,7 +4,8 @@
 namespace quillbee::lib_ads {
 namespace {
 
-constexpr const char* settings_path = "/ads/get_settings_v3.php";
+using tests::ad_settings_path;
+
 const LibAdsEvent initialized{"init", "initialized"};
 
 // Runs of one installation, with the ad-settings service on this machine.
@@ -53,7 +54,7 @@ TEST(AdsDisabled, AnEditionThatCannotServeSaysWhyAndDoesNothingElse) {
 
 TEST_F(AdStartUp, ServedSettingsAreAppliedCachedAndFetchedAgainWhenStale) {
   server_.serve(
-      settings_path,
+      ad_settings_path,
       {settings_with({hook("vungle", "V", "interstitial", {{"pr", "3"}, {"v", "9"}})}, {{"eu", "1"}}).dump()});
   {
     MediationRun run(options());
@@ -65,9 +66,9 @@ TEST_F(AdStartUp, ServedSettingsAreAppliedCachedAndFetchedAgainWhenStale) {
     EXPECT_THAT(
         server_.requests().at(0).target,
         fmt::format("{}?app=quillbee4&store=play&version=4&app_version=1.22&app_version_string={}&build={}&api=33&as=0",
-                    settings_path, device.app_version, device.build));
+                    ad_settings_path, device.app_version, device.build));
   }
-  server_.serve(settings_path, {"nothing newer"});
+  server_.serve(ad_settings_path, {"nothing newer"});
   for (const auto& [later, requests] : {std::pair<Seconds, size_t>{12h - 1s, 1}, {12h, 2}, {0h, 3}}) {
     MediationRun run(options(later));
     EXPECT_EQ(first_provider(run), "vungle");
@@ -88,7 +89,7 @@ TEST_F(AdStartUp, ABadReplyLeavesTheLastGoodSettingsInForce) {
       {.body = settings_with({hook("kidoz", "K")}).dump(), .cut_off = true}};
   for (const auto& reply : replies) {
     SCOPED_TRACE(reply.body.substr(0, 80));
-    server_.serve(settings_path, reply);
+    server_.serve(ad_settings_path, reply);
     for (const auto& [cached, expected] : {std::pair{good.dump(), "vungle"}, {"{damaged", "adcolony"}}) {
       documents_.write("lib_ads_settings.json", cached);
       documents_.write("lib_ads_data.json", "\"damaged\"");
@@ -160,6 +161,17 @@ TEST_F(AdStartUp, EachMilestoneOfDisplayedAdsIsReportedOnceAcrossRuns) {
     EXPECT_EQ(run.file("lib_ads_data.json")["ads_counter"]["cnt"], 3 * (launch + 1));
   }
   EXPECT_THAT(reported, ElementsAre("ads_displayed_01", "ads_displayed_05"));
+}
+
+TEST(AdTimings, TheSettingsMoveTheFirstLoadAndIronSourceMediationWinsOverThem) {
+  using Overrides = decltype(simulator::Options::overrides);
+  for (const auto& [overrides, first_load] : std::vector<std::pair<Overrides, Seconds>>{
+           {{{"preload_time_interstitial", 2}}, 2s},
+           {{{"preload_time_interstitial", 2}, {"ironsource_mediation", true}}, 10s}}) {
+    MediationRun run({.target = "play", .overrides = overrides, .platform = Platform::android});
+    run.start(settings_with({hook("admob", "A")}));
+    EXPECT_EQ(std::chrono::round<Seconds>(run.now()), 1s + first_load);
+  }
 }
 
 TEST(AdNetworks, OneThatCannotStartIsPassedOverButStillHearsTheSystem) {

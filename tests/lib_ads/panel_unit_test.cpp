@@ -38,5 +38,13 @@ TEST_F(Panels, AfterAPassWithoutFillOnlyARequestSearchesAgain) {
   EXPECT_THAT(calls, ElementsAre("load A", "show A"));
 }
 
+TEST_F(Panels, TheSearchEndsWhenTheNetworksThatFillCannotShow) {
+  fills = [](const Hook&) { return true; };
+  ads.load_adapter("admob")->show_panel = {};
+  ads.show_panel();
+  start(settings_with({hook("admob", "A", "panel"), hook("admob", "B", "panel")}), Unit::panel);
+  EXPECT_THAT(calls, ElementsAre("load A", "load B"));
+}
+
 }  // namespace
 }  // namespace quillbee::lib_ads
