@@ -36,18 +36,8 @@ void catch_bones_until(Player& player, const std::function<bool()>& enough) {
   if (holding) player.touch(TouchPhase::ended, Screen::centre);
 }
 
-void feed_calcium(Player& player) { serve_portion(player, "food_broccoli", Screen::centre); }
+void feed_calcium(Player& player) { carry_from_shelf(player, "food_broccoli", Screen::centre); }
 
 Point scanner_button(Player& player) { return player.wait_for("scanner_button.png").position + Point{82, 12}; }
-
-void serve_portion(Player& player, std::string_view picture, Point to) {
-  player.advance(1100ms);
-  const Point from = player.wait_for(picture).position;
-  const Point lifted = from - Point{0, 40};
-  player.touch(TouchPhase::began, from);
-  player.slide(from, lifted, 100ms);
-  player.slide(lifted, to);
-  player.touch(TouchPhase::ended, to);
-}
 
 }  // namespace quillbee::tests

@@ -13,7 +13,5 @@ void feed_calcium(Player& player);
 Point scanner_button(Player& player);
 // Holds the box open, and lets go while a bomb passes it; asks once a second whether that is enough.
 void catch_bones_until(Player& player, const std::function<bool()>& enough);
-// Pulls a picture up from the shelf, once that has slid in, and lets it go at the point.
-void serve_portion(Player& player, std::string_view picture, Point to);
 
 }  // namespace quillbee::tests

@@ -42,11 +42,7 @@ std::array<Point, 2> raised_hands(Player& player) {
 }
 
 void carry_glove(Player& player, std::string_view colour, Point to) {
-  const Point from = player.wait_for(fmt::format("gloves_menu_{}", colour)).position;
-  const Point lifted = from - Point{0, 40};
-  player.touch(TouchPhase::began, from);
-  player.slide(from, lifted, 100ms);
-  player.slide(lifted, to);
+  pull_from_shelf(player, fmt::format("gloves_menu_{}", colour), to);
   player.touch(TouchPhase::ended, to);
   player.advance(1100ms);
 }

@@ -42,11 +42,7 @@ void feed_monsters(Player& player) {
   }
 }
 
-void give_syrup(Player& player) {
-  player.advance(1100ms);
-  lift_syrup(player, "ginger", Screen::centre - Point{0, 80});
-  player.touch(TouchPhase::ended, Screen::centre - Point{0, 80});
-}
+void give_syrup(Player& player) { carry_from_shelf(player, "ginger", Screen::centre - Point{0, 80}); }
 
 Point hold_scanner_on_tummy(Player& player) {
   player.advance(500ms);
@@ -90,14 +86,6 @@ void flick_at(Player& player, const NodeReport& pill, const std::vector<NodeRepo
     }
   }
   player.drag(pill.position, best, flick_time);
-}
-
-void lift_syrup(Player& player, std::string_view syrup, Point to) {
-  const Point from = player.wait_for(syrup).position;
-  const Point lifted = from - Point{0, 40};
-  player.touch(TouchPhase::began, from);
-  player.slide(from, lifted, 100ms);
-  player.slide(lifted, to);
 }
 
 }  // namespace quillbee::tests

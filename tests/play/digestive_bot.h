@@ -22,7 +22,4 @@ bool belongs_to(const NodeReport& pill, const NodeReport& monster);
 // Flicks the pill at whichever of the monsters it can come nearest to.
 void flick_at(Player& player, const NodeReport& pill, const std::vector<NodeReport>& targets);
 
-// Pulls the syrup up from the shelf and slides it to the point; the finger stays down.
-void lift_syrup(Player& player, std::string_view syrup, Point to);
-
 }  // namespace quillbee::tests

@@ -109,7 +109,7 @@ class Syrup : public testing::Test {
 TEST_F(Syrup, ABottleLetGoEarlyGoesHomeAndATapThenFeeds) {
   const Point home = player.wait_for("chamomile").position;
   const Point too_low = Screen::centre - Point{0, 25};
-  lift_syrup(player, "chamomile", too_low);
+  pull_from_shelf(player, "chamomile", too_low);
   player.touch(TouchPhase::ended, too_low);
   player.advance(1500ms);
   EXPECT_EQ(player.wait_for("chamomile").position, home);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "play/bones_bot.h"
+#include "play/ward_bots.h"
 
 namespace quillbee::tests {
 namespace {
@@ -30,7 +30,7 @@ void pass_signal(Player& player) {
   for (int taps = 0; taps < 60 && waiting_dot(player); ++taps) tap_in_time(player);
 }
 
-void feed_nuts(Player& player) { serve_portion(player, "allmonds", Screen::centre); }
+void feed_nuts(Player& player) { carry_from_shelf(player, "allmonds", Screen::centre); }
 
 Point pad_of(Player& player, Electrode electrode) {
   const auto [left, right] =

@@ -1,4 +1,6 @@
 // The rules of the neuron ward's first two steps, beyond their being winnable.
+#include "wards/5_neuron/neuron.h"
+
 #include <gtest/gtest.h>
 
 #include "play/neuron_bot.h"
@@ -100,6 +102,17 @@ TEST(SpinningNeuron, TheBodyTakesOverAtEitherEndAndSlidesBackToTheCentre) {
   player.advance(200ms);
   EXPECT_LT(distance(player.images("neuron_body").at(0).position, Screen::centre), 15);
   EXPECT_EQ(player.times_heard("neuron_conect_fail"), 0);
+}
+
+TEST(SpinningNeuron, TheBodyIsAtThePivotAlsoAfterTwoGoodTapsInQuickSuccession) {
+  Player player;
+  const core::DebugLog log(player.core(), "test");
+  auto& neuron = player.engine().stage.add<wards::Neuron>(Screen::centre, log);
+  for (const Millis pause : {50ms, 500ms}) {
+    neuron.change_anchor(Screen::centre);
+    player.advance(pause);
+  }
+  EXPECT_LT(distance(player.images("neuron_body").at(0).position, Screen::centre), 15);
 }
 
 }  // namespace

@@ -35,6 +35,20 @@ std::span<const WardBot> ward_bots() {
   return bots;
 }
 
+void pull_from_shelf(Player& player, std::string_view picture, Point to) {
+  const Point from = player.wait_for(picture).position;
+  const Point lifted = from - Point{0, 40};
+  player.touch(TouchPhase::began, from);
+  player.slide(from, lifted, 100ms);
+  player.slide(lifted, to);
+}
+
+void carry_from_shelf(Player& player, std::string_view picture, Point to) {
+  player.advance(1100ms);
+  pull_from_shelf(player, picture, to);
+  player.touch(TouchPhase::ended, to);
+}
+
 bool next_is_offered(Player& player) { return player.sees("button_next_11"); }
 
 void win_game(Player& player) {

@@ -2,23 +2,22 @@
 
 #include "engine/engine.h"
 #include "wards/1_chickenpox/images.h"
+#include "wards/common/animation.h"
 
 namespace quillbee::wards {
 namespace {
 
-Sprite& add_pose(Group& boxer, const std::string& sheet, const std::string& sequences) {
-  const std::string folder = chickenpox_image("sprites/leucocyte/");
-  SpriteDataStore& data = boxer.engine().sprite_data;
-  return boxer.add<Sprite>(folder + sheet, data.beside(folder + sheet), data.load(folder + sequences).sequences);
+Sprite& add_pose(Group& boxer, std::string_view sheet, std::string_view sequences) {
+  return add_animation(boxer, chickenpox_image("sprites/leucocyte/").append(sheet), {.sequences = sequences});
 }
 
 }  // namespace
 
 Leukocyte::Leukocyte(Group& layer, Point at, Millis idle_delay)
     : Group(layer),
-      idle_(add_pose(*this, "1/leucocyte_leuco_idle.png", "1/idle.json")),
-      box_r_(add_pose(*this, "2/leucocyte_leuco_box_r.png", "2/box.json")),
-      box_l_(add_pose(*this, "3/leucocyte_leuco_box_l.png", "3/box.json")) {
+      idle_(add_pose(*this, "1/leucocyte_leuco_idle.png", "idle.json")),
+      box_r_(add_pose(*this, "2/leucocyte_leuco_box_r.png", "box.json")),
+      box_l_(add_pose(*this, "3/leucocyte_leuco_box_l.png", "box.json")) {
   position = at;
   box_r_.visible = box_l_.visible = false;
   after(idle_delay, [this] { idle_.play(); });

@@ -1,7 +1,9 @@
 #include "wards/2_alergycrush/crush_effects.h"
 
-#include "engine/engine.h"
+#include "engine/image.h"
 #include "wards/2_alergycrush/images.h"
+#include "wards/common/animation.h"
+#include "wards/common/named_emitter.h"
 
 namespace quillbee::wards {
 namespace {
@@ -30,14 +32,10 @@ ParticleType star() {
 }
 
 Emitter& star_emitter(Group& layer, int number) {
-  Particles& particles = layer.engine().particles;
-  const std::string name = fmt::format("StarEmitter{}", number);
-  if (Emitter* existing = particles.find_emitter(name)) return *existing;
-
-  Emitter& emitter = particles.create_emitter(name, layer);
-  emitter.rotation = 180;
-  emitter.attach(particles.create_type(fmt::format("starEnd{}", number), star()), {.rate = 40, .duration = 100ms});
-  return emitter;
+  return named_emitter(layer, {.name = fmt::format("StarEmitter{}", number),
+                               .type_name = fmt::format("starEnd{}", number),
+                               .type = star(),
+                               .emission = {.rate = 40, .duration = 100ms}});
 }
 
 }  // namespace
@@ -66,13 +64,9 @@ void CrushEffects::shed_stars(Point at) {
 }
 
 void CrushEffects::blast(Point at, double rotation, std::string_view sound) {
-  SpriteDataStore& data = tools_.engine().sprite_data;
-  const std::string sheet = allergy_image("effects/row_crush/four_row.png");
-  std::vector<Sequence> sequences = data.load(allergy_image("effects/row_crush/blast.json")).sequences;
-  for (Sequence& sequence : sequences) sequence.time = blast_time;
-
-  auto& streak = tools_.add<Sprite>(sheet, data.beside(sheet), std::move(sequences));
-  streak.place({.position = at, .rotation = rotation});
+  Sprite& streak =
+      add_animation(tools_, allergy_image("effects/row_crush/four_row.png"),
+                    {.sequences = "blast.json", .time = blast_time}, {.position = at, .rotation = rotation});
   streak.play();
   streak.after(blast_time, [&streak] { streak.destroy(); });
   sounds_.play_sound(sound);

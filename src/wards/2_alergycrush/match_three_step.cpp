@@ -38,7 +38,7 @@ Chartboard& MatchThreeStep::add_chartboard() {
   for (const Flavour allergen : allergies) hub_.medication_index.push_back(allergen_id(allergen));
 
   auto& chart = layers_.ui.add<Chartboard>(context(), allergies);
-  chart.position = {Screen::centre.x, screen_.top + 10 + context().utils.get_safe_offset(core::Orientation::portrait)};
+  chart.position = {Screen::centre.x, screen_.top + 10 + safe_offset()};
   animate(chart, {.y = -100, .time = 500ms, .easing = Easing::in_sine, .mode = TweenMode::from});
   return chart;
 }

@@ -2,9 +2,9 @@
 
 #include "core/ui_effects.h"
 #include "engine/image.h"
-#include "engine/shape.h"
 #include "wards/2_alergycrush/images.h"
 #include "wards/common/drag.h"
+#include "wards/common/press.h"
 
 namespace quillbee::wards {
 
@@ -45,7 +45,7 @@ void PillBottle::offer_pill() {
       *pill_, {.frames = {{250ms, 1}, {125ms, 1.15}, {125ms, 1}, {125ms, 1.15}, {125ms, 1}}, .name = "transition"});
 
   // The pill is narrower than a finger and half behind the glass, where the shelf would get the touch first.
-  pill_zone_ = add<Rectangle>(Rect::around(pill_->position, {50, 60}), colors::transparent);
+  pill_zone_ = add_touch_area(*this, Rect::around(pill_->position, {50, 60}));
   pill_zone_->on_touch(*this, [this](const TouchEvent& touch) { return pill_->send_touch(touch); });
 }
 

@@ -2,11 +2,12 @@
 
 #include "core/ui_effects.h"
 #include "wards/2_alergycrush/images.h"
+#include "wards/common/pop_in.h"
+#include "wards/common/press.h"
 
 namespace quillbee::wards {
 namespace {
 
-constexpr double collapsed = 0.0001;
 constexpr int strip_count = 7;
 constexpr double strip_width = 23;
 constexpr double trace_speed = 0.8;  // units a frame
@@ -22,7 +23,6 @@ Respirator::Respirator(Group& parent, core::Context& core) : Object(parent, core
   add_traces();
   add_image(allergy_image("respirator_fr.png"), {137, 142});
   pushbutton_ = &add_image(allergy_image("button_glow.png"), {46, 46}, {.position = Point{0, 42}, .alpha = 0});
-  pushbutton_->hit_testable = true;
 }
 
 void Respirator::add_traces() {
@@ -32,7 +32,7 @@ void Respirator::add_traces() {
 
   flat_line_ = &screen.add_image(allergy_image("paralax_3.png"), {120, 5}, {.position = Point{0, -33}});
   flat_line1_ = &screen.add_image(allergy_image("paralax_3.png"), {120, 3}, {.position = Point{0, -9}});
-  flat_line_->scale.y = flat_line1_->scale.y = collapsed;
+  flat_line_->scale.y = flat_line1_->scale.y = vanishing_scale;
 
   for (int index = 0; index < strip_count; ++index) {
     Group& strip = screen.add_group({.position = Point{-90 + index * strip_width, 0}, .visible = false});
@@ -47,19 +47,16 @@ void Respirator::add_traces() {
 void Respirator::offer_button(Callback on_press) {
   core::ui_effects::bounce_alpha(
       *pushbutton_, {.frames = {{500ms, 0.7, Easing::in_sine}, {500ms, 0, Easing::in_sine}}, .loop = true});
-  pushbutton_->on_touch(*this, [this, on_press = std::move(on_press)](const TouchEvent& touch) {
-    if (!touch.began()) return true;
-    pushbutton_->remove_touch_listener();
+  on_first_press(*pushbutton_, [this, on_press = std::move(on_press)] {
     core::ui_effects::stop(*pushbutton_);
     pushbutton_->alpha = 1;
     start();
     on_press();
-    return true;
   });
 }
 
 void Respirator::start() {
-  animate(*black_bg_, {.y_scale = collapsed, .time = 200ms, .easing = Easing::out_sine}, [this] {
+  animate(*black_bg_, {.y_scale = vanishing_scale, .time = 200ms, .easing = Easing::out_sine}, [this] {
     const Tween grow{.y_scale = 1, .time = 100ms, .easing = Easing::out_sine};
     animate(*flat_line_, grow);
     animate(*flat_line1_, grow, [this] { run_measurement(); });

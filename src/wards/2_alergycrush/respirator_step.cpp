@@ -25,7 +25,7 @@ RespiratorStep::RespiratorStep(Group& parent, hub::Context& hub)
   respirator_.place({.position = Point{screen_.right - 100, screen_.bottom - 80}, .visible = false});
 
   resp_mask_ = &layers_.middle.add_image(allergy_image("respirator.png"), {396, 111}, {.anchor = cup_anchor});
-  make_draggable(*resp_mask_, {.on_grab = [this](Point finger) { take_mask(finger); },
+  make_draggable(*resp_mask_, {.on_grab = [this](Point finger) { pick_up(finger); },
                                .on_move = [this](Point finger) { drag_to(finger); },
                                .on_release = [this](Point) { let_go(); }});
   assistant_hand_ = &layers_.middle.add<core::AssistantHand>(context());
@@ -45,7 +45,7 @@ void RespiratorStep::place_patient() {
   mouth_circle_ = drop_circle(patient.mouth_1_sad(), {}, 50);
 }
 
-void RespiratorStep::take_mask(Point finger) {
+void RespiratorStep::pick_up(Point finger) {
   layers_.middle.insert(*resp_mask_);
   resp_mask_->position = finger;
   assistant_hand_->show(false);

@@ -17,7 +17,7 @@ class RespiratorStep : public Step {
 
   void place_patient();
 
-  void take_mask(Point finger);
+  void pick_up(Point finger);
   void drag_to(Point finger);
   void let_go();
   void put_on();

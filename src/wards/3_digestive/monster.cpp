@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/ui_effects.h"
 #include "engine/engine.h"
 #include "wards/3_digestive/images.h"
+#include "wards/common/pop_in.h"
 
 namespace quillbee::wards {
 
@@ -17,16 +19,14 @@ Monster::Monster(Group& layer, PhysicsWorld& world, const MonsterKind& own_kind,
       *this, {.shape = Rect::around({}, sprite_.size() * cus_scale), .friction = 0, .fixed_rotation = true});
   // Started first, so that the popping in has the last word on the scale while both run.
   animate_open();
-  animate(*this, {.scale = 0.00001, .time = 500ms, .easing = Easing::out_bounce, .mode = TweenMode::from});
-  after(1ms * engine().random.between(1, 500), [this] { sprite_.play("open"); });
+  pop_in(*this, 500ms, Easing::out_bounce);
+  after(Millis{engine().random.between(1, 500)}, [this] { sprite_.play("open"); });
 }
 
 void Monster::animate_open() {
-  const Tween breathe_in{
-      .x_scale = cus_scale_ - 0.05, .y_scale = cus_scale_ + 0.1, .time = 500ms, .easing = Easing::in_sine};
-  animate(*this, breathe_in, [this] {
-    animate(*this, {.scale = cus_scale_, .time = 500ms, .easing = Easing::out_sine}, [this] { animate_open(); });
-  });
+  core::ui_effects::bounce(*this, {.frames = {{500ms, {cus_scale_ - 0.05, cus_scale_ + 0.1}, Easing::in_sine},
+                                              {500ms, cus_scale_, Easing::out_sine}},
+                                   .loop = true});
 }
 
 void Monster::eat(Callback callback) {

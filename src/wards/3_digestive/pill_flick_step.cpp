@@ -4,6 +4,8 @@
 
 #include "wards/3_digestive/images.h"
 #include "wards/common/drag.h"
+#include "wards/common/pop_in.h"
+#include "wards/common/wall.h"
 
 namespace quillbee::wards {
 namespace {
@@ -55,15 +57,12 @@ PillFlickStep::PillFlickStep(Group& parent, hub::Context& hub)
 }
 
 void PillFlickStep::build_box() {
-  const auto add_wall = [this](Point centre, Size extent) {
-    world_.add_body(layers_.front.add_group({.position = centre}),
-                    {.type = BodyOptions::Type::fixed, .shape = Rect::around({}, extent)});
-  };
   for (const double y : {context().utils.calcY(50), screen_.bottom - 30}) {
-    add_wall({Screen::centre.x, y}, {screen_.width(), wall_thickness});
+    add_wall(layers_.front, world_, {Screen::centre.x, y}, {screen_.width(), wall_thickness});
   }
-  for (const double x : {screen_.left, screen_.right})
-    add_wall({x, Screen::centre.y}, {wall_thickness, screen_.height()});
+  for (const double x : {screen_.left, screen_.right}) {
+    add_wall(layers_.front, world_, {x, Screen::centre.y}, {wall_thickness, screen_.height()});
+  }
 }
 
 void PillFlickStep::new_germ(Point at) {
@@ -104,12 +103,11 @@ void PillFlickStep::demonstrate() {
 
 // In place of the last one.
 void PillFlickStep::spawn_pill(const MonsterKind& kind) {
-  const double safe_offset = context().utils.get_safe_offset(core::Orientation::portrait);
   pill_.destroy();
   pill_kind_ = &kind;
   pill_ = layers_.front.add_image(digestive_image(fmt::format("tablette_{}.png", kind.colour)), {85, 65},
-                                  {.position = Point{Screen::centre.x, screen_.bottom - safe_offset - 20}});
-  animate(*pill_, {.scale = 0.00001, .time = 200ms, .easing = Easing::out_bounce, .mode = TweenMode::from});
+                                  {.position = Point{Screen::centre.x, screen_.bottom - safe_offset() - 20}});
+  pop_in(*pill_, 200ms, Easing::out_bounce);
   if (++pill_spawned_ == 2) hint_.start_hint();
 }
 
@@ -117,10 +115,7 @@ void PillFlickStep::spawn_pill(const MonsterKind& kind) {
 void PillFlickStep::offer_pill() {
   spawn_pill(engine().random.pick(germ_table_)->kind);
   make_draggable(*pill_, {.on_grab = [this](Point finger) { grab_pill(finger); },
-                          .on_move =
-                              [this](Point finger) {
-                                if (distance(grab_point_, finger) > longest_flick) throw_pill(finger);
-                              },
+                          .on_move = [this](Point finger) { swipe_to(finger); },
                           .on_release = [this](Point finger) { throw_pill(finger); }});
 }
 
@@ -130,6 +125,10 @@ void PillFlickStep::grab_pill(Point finger) {
   // As the step's own sound, the loop ends with the step.
   play_sound(sounds_.random_name("digest_touch"), {.volume = 1, .loops = forever});
   hint_.hide_hint();
+}
+
+void PillFlickStep::swipe_to(Point finger) {
+  if (distance(grab_point_, finger) > longest_flick) throw_pill(finger);
 }
 
 void PillFlickStep::throw_pill(Point finger) {
@@ -174,7 +173,7 @@ bool PillFlickStep::offer_to(Monster& monster) {
 
 void PillFlickStep::feed(Monster& monster, Point mouth, Callback after_burst) {
   flight_listener_.cancel();
-  animate(*pill_, {.position = monster.position + mouth, .scale = 0.0001, .time = 250ms});
+  animate(*pill_, {.position = monster.position + mouth, .scale = vanishing_scale, .time = 250ms});
   monster.eat([this, &monster, after_burst = std::move(after_burst)] {
     burst(monster);
     after_burst();

@@ -29,6 +29,7 @@ class PillFlickStep : public Step {
   void spawn_pill(const MonsterKind& kind);
   void offer_pill();
   void grab_pill(Point finger);
+  void swipe_to(Point finger);
   void throw_pill(Point finger);
 
   void start_flight(const PillFlight& flight);

@@ -6,6 +6,7 @@
 
 #include "wards/3_digestive/images.h"
 #include "wards/common/drag.h"
+#include "wards/common/pop_in.h"
 
 namespace quillbee::wards {
 namespace {
@@ -66,7 +67,7 @@ void SyrupStep::take_out(int slot, Point at) {
 Node& SyrupStep::pull_bottle(int slot, Point finger) {
   take_out(slot, finger);
   make_draggable(*grabbed_,
-                 {.on_move = [this](Point place) { carry_to(place); }, .on_release = [this](Point) { let_go(); }});
+                 {.on_move = [this](Point place) { drag_to(place); }, .on_release = [this](Point) { let_go(); }});
   return *grabbed_;
 }
 
@@ -76,7 +77,7 @@ void SyrupStep::tap_bottle(int slot) {
   animate(*grabbed_, {.position = Screen::centre - Point{0, 50}, .time = 200ms}, [this] { pour(); });
 }
 
-void SyrupStep::carry_to(Point finger) {
+void SyrupStep::drag_to(Point finger) {
   grabbed_->position = finger;
   if (over_spoon(finger)) pour();
 }
@@ -114,11 +115,9 @@ void SyrupStep::pour() {
 
 // A drop swells at the spout, and sinks into the spoon.
 void SyrupStep::drip() {
-  static constexpr double vanishing_scale = 0.0001;
-  Image& drop = layers_.front.add_image(
-      digestive_image("syrupe_drop.png"), drop_size,
-      {.position = grabbed_->position + spout, .anchor = anchors::top, .scale = vanishing_scale});
-  animate(drop, {.scale = 1, .time = 200ms, .easing = Easing::out_sine}, [this, &drop] {
+  Image& drop = layers_.front.add_image(digestive_image("syrupe_drop.png"), drop_size,
+                                        {.position = grabbed_->position + spout, .anchor = anchors::top});
+  pop_in(drop, 200ms, Easing::out_sine, [this, &drop] {
     drop.place({.position = drop.position + Point{0, drop_size.height}, .anchor = anchors::bottom});
     animate(drop, {.y = spoon_->position.y + 10, .scale = vanishing_scale, .time = 500ms, .easing = Easing::in_sine},
             [this, &drop] {

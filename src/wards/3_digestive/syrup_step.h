@@ -21,7 +21,7 @@ class SyrupStep : public Step {
   void take_out(int slot, Point at);
   Node& pull_bottle(int slot, Point finger);
   void tap_bottle(int slot);
-  void carry_to(Point finger);
+  void drag_to(Point finger);
   void let_go();
   void return_bottle();
 

@@ -17,7 +17,7 @@ constexpr double leftmost_x = 90;
 TummyScanStep::TummyScanStep(Group& parent, hub::Context& hub)
     : Step(parent, hub, {.department = hub::Department::digestive, .number = 1}),
       monitor_(add_monitor()),
-      assistant_hand_(layers_.front.add<core::AssistantHand>(context())),
+      assistant_hand_(layers_.front.add<ToolHand>(context())),
       tool_group_(layers_.front.add_group()),
       tool_light_(tool_group_.add_image(digestive_image("scanner_glow.png"), {82, 52},
                                         {.position = Point{-1, -3}, .alpha = 0})) {
@@ -38,29 +38,16 @@ ScanMonitor& TummyScanStep::add_monitor() {
                                    .mri_frame = {digestive_image("scanner_frame.png"), {128, 113}},
                                    .band_scale = 16,
                                    .line_travel = 85,
-                                   .on_between_passes =
-                                       [this] {
-                                         if (is_active_) monitor_.screen_animation();
-                                       },
+                                   .on_between_passes = [this] { scan_if_active(); },
                                    .on_finished = [this] { finish(); }};
   return layers_.front.add<ScanMonitor>(context(), options);
 }
 
 void TummyScanStep::offer_tool() {
   assistant_hand_.position = {screen_.right + 40, 0.85 * Screen::content.height};
-  assistant_hand_.pickup(tool_group_, {.offset = {-8, 40}});
-  const Drag drag{.grip = Grip::where_touched,
-                  .on_grab = [this](Point) { grab(); },
-                  .on_move = [this](Point place) { drag_to(place); },
-                  .on_release = [this](Point) { release(); }};
-  assistant_hand_.show(true, {.callback = [this, drag] { make_draggable(tool_group_, drag); }});
-}
-
-void TummyScanStep::grab() {
-  cancel_transition("move_tool");
-  move_into(layers_.front, tool_group_);
-  assistant_hand_.show(false);
-  sounds_.buttonSound();
+  assistant_hand_.offer(
+      tool_group_,
+      {.offset = {-8, 40}, .on_move = [this](Point place) { drag_to(place); }, .on_release = [this] { let_go(); }});
 }
 
 void TummyScanStep::drag_to(Point place) {
@@ -72,15 +59,16 @@ void TummyScanStep::set_active(bool active) {
   if (std::exchange(is_active_, active) == active) return;
   cancel_transition("activate_tool");
   animate("activate_tool", tool_light_, {.alpha = active ? 1 : 0, .time = 300ms, .easing = Easing::in_out_sine});
-  if (active) monitor_.screen_animation();
+  scan_if_active();
 }
 
-void TummyScanStep::release() {
+void TummyScanStep::scan_if_active() {
+  if (is_active_) monitor_.screen_animation();
+}
+
+void TummyScanStep::let_go() {
   set_active(false);
-  animate("move_tool", tool_group_,
-          {.position = assistant_hand_.position - Point{120, 100}, .time = 350ms, .easing = Easing::in_out_sine},
-          [this] { sounds_.play_sound("on_desk"); });
-  assistant_hand_.show(true, {.time = 350ms});
+  assistant_hand_.call_back(tool_group_, {-120, -100});
   if (monitor_.finished()) hide_tool();
 }
 

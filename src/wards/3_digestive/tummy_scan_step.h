@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/hud/assistant_hand.h"
 #include "wards/common/scan_monitor.h"
 #include "wards/common/step.h"
+#include "wards/common/tool_hand.h"
 
 namespace quillbee::wards {
 
@@ -15,16 +15,16 @@ class TummyScanStep : public Step {
   ScanMonitor& add_monitor();
   void offer_tool();
 
-  void grab();
   void drag_to(Point place);
   void set_active(bool active);
-  void release();
+  void scan_if_active();
+  void let_go();
 
   void finish();
   void hide_tool();
 
   ScanMonitor& monitor_;
-  core::AssistantHand& assistant_hand_;
+  ToolHand& assistant_hand_;
   Group& tool_group_;  // the scanner; its origin is its head
   Image& tool_light_;
   bool is_active_ = false;  // held over the tummy

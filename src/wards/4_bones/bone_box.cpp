@@ -6,6 +6,7 @@
 #include "engine/image.h"
 #include "engine/screen.h"
 #include "wards/4_bones/images.h"
+#include "wards/common/pop_in.h"
 
 namespace quillbee::wards {
 namespace {
@@ -23,7 +24,7 @@ struct FlareStage {
   Easing easing;
 };
 constexpr std::array<FlareStage, 4> flare_stages{
-    {{1, Easing::in_sine}, {0.9, Easing::out_sine}, {1.2, Easing::in_sine}, {0.00001, Easing::out_sine}}};
+    {{1, Easing::in_sine}, {0.9, Easing::out_sine}, {1.2, Easing::in_sine}, {vanishing_scale, Easing::out_sine}}};
 
 }  // namespace
 

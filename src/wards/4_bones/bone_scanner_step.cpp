@@ -1,8 +1,9 @@
 #include "wards/4_bones/bone_scanner_step.h"
 
 #include "core/ui_effects.h"
-#include "engine/sprite.h"
 #include "wards/4_bones/images.h"
+#include "wards/common/animation.h"
+#include "wards/common/press.h"
 
 namespace quillbee::wards {
 namespace {
@@ -25,8 +26,7 @@ BoneScannerStep::BoneScannerStep(Group& parent, hub::Context& hub)
 }
 
 ScanMonitor& BoneScannerStep::add_monitor() {
-  const double safe_offset = context().utils.get_safe_offset(core::Orientation::portrait);
-  const ScanMonitorOptions options{.position = {screen_.left + 60, screen_.bottom - 130 - safe_offset},
+  const ScanMonitorOptions options{.position = {screen_.left + 60, screen_.bottom - 130 - safe_offset()},
                                    .screen_bg = {bones_image("scanner_bg.png"), {84, 109}},
                                    .screen_skeleton = {bones_image("scanner_on.png"), {44, 105}, {-12, 0}},
                                    .flash_dark = {bones_image("scanner_dark.png"), {88, 8}, {0, 58}},
@@ -59,32 +59,20 @@ void BoneScannerStep::add_button() {
   layers_.middle.add_image(bones_image("scanner_button.png"), {242, 112}, {.position = button});
   button_glow_ = &layers_.middle.add_image(bones_image("scanner_button_green.png"), {62, 62},
                                            {.position = button + Point{82, 12}, .alpha = 0});
-  button_glow_->hit_testable = true;
-  button_glow_->on_touch(*this, [this](const TouchEvent& touch) {
-    if (touch.began()) start_scan();
-    return true;
-  });
+  on_first_press(*button_glow_, [this] { start_scan(); });
 }
 
 void BoneScannerStep::start_scan() {
   log_("touch");
-  button_glow_->remove_touch_listener();
   button_glow_->alpha = 1;
   play_sound("bone_scanner");
   sounds_.buttonSound();
   shake_shine();
   monitor_.screen_animation();
   monitor_.follow_line(tool_group_, head_travel);
-  start_counter();
-}
-
-void BoneScannerStep::start_counter() {
-  const std::string image = bones_image("sprites/scanner/bone_scanner.png");
-  SpriteDataStore& data = engine().sprite_data;
-  auto& counter =
-      monitor_.add<Sprite>(image, data.beside(image), data.load(bones_image("sprites/scanner/scan.json")).sequences);
-  counter.position = {25, 40};
-  counter.play();
+  add_animation(monitor_, bones_image("sprites/scanner/bone_scanner.png"), {.sequences = "scan.json"},
+                {.position = Point{25, 40}})
+      .play();
 }
 
 void BoneScannerStep::shake_shine() {

@@ -18,7 +18,6 @@ class BoneScannerStep : public Step {
   void add_button();
 
   void start_scan();
-  void start_counter();
   void shake_shine();
   void finish_scan();
 

@@ -4,6 +4,9 @@
 
 #include "engine/sprite.h"
 #include "wards/4_bones/images.h"
+#include "wards/common/pop_in.h"
+#include "wards/common/press.h"
+#include "wards/common/wall.h"
 
 namespace quillbee::wards {
 namespace {
@@ -53,43 +56,18 @@ CatchStep::CatchStep(Group& parent, hub::Context& hub)
       box_(layers_.middle.add<BoneBox>(layers_.tools, world_)),
       combo_text_(layers_.tools.add<ComboText>()),
       explosion_(layers_.tools.add<CoffeeExplosion>(new_explosion(*this))),
-      sea_front_(add_floor(screen_.height() + 50, 200)),
-      outside_(add_floor(screen_.height() + 150, 2000)),
-      touch_(add_touch_area()),
+      sea_front_(add_wall(layers_.back, world_, {Screen::centre.x, screen_.height() + 50}, {200, 4})),
+      outside_(add_wall(layers_.back, world_, sea_front_.position + Point{0, 100}, {2000, 4})),
+      touch_(add_touch_area(layers_.front, screen_)),
       spawner_(layers_.front, world_, context(),
                [this](ThrownItem& item, const Node& other) { collision(item, other); }) {
   for (const char* name : {"bg_b.png", "bg_f.png"}) {
     layers_.back.add_image(bones_image(name), screen_.size(), {.position = Screen::centre});
   }
   game_.set_mask(bones_image("mask.png"), {Screen::centre.x, 295}, {3, 2});
+  make_pressable(
+      touch_, [this] { open_box(true); }, [this] { open_box(false); });
   add_hud();
-}
-
-Node& CatchStep::add_floor(double y, double width) {
-  Group& floor = layers_.back.add_group({.position = Point{Screen::centre.x, y}});
-  world_.add_body(floor, {.type = BodyOptions::Type::fixed, .shape = Rect::around({}, {width, 4})});
-  return floor;
-}
-
-Node& CatchStep::add_touch_area() {
-  auto& area = layers_.front.add<Rectangle>(screen_);
-  area.visible = false;
-  area.hit_testable = true;
-  area.on_touch(*this, [this](const TouchEvent& event) {
-    touch(event);
-    return true;
-  });
-  return area;
-}
-
-void CatchStep::touch(const TouchEvent& event) {
-  if (event.began()) {
-    touch_.take_focus();
-    open_box(true);
-  } else if (event.finished() && touch_.has_focus()) {
-    touch_.release_focus();
-    open_box(false);
-  }
 }
 
 void CatchStep::open_box(bool open) {
@@ -154,7 +132,7 @@ void CatchStep::bomb_penalty() {
 void CatchStep::change_health(int delta) {
   bone_health_ = std::max(bone_health_ + delta, 0);
   const bool healed = bone_health_ >= full_health;
-  const double fraction = std::clamp(static_cast<double>(bone_health_) / full_health, 0.0001, 1.0);
+  const double fraction = std::clamp(static_cast<double>(bone_health_) / full_health, vanishing_scale, 1.0);
   box_.bone_glow(healed ? BoneGlow::both : BoneGlow::none);
   box_.show_health(fraction);
   progress_bar_.set_value(fraction);

@@ -16,10 +16,6 @@ class CatchStep : public Step {
   CatchStep(Group& parent, hub::Context& hub);
 
  private:
-  Node& add_floor(double y, double width);
-  Node& add_touch_area();
-
-  void touch(const TouchEvent& event);
   void open_box(bool open);
   void stop_play();
 

@@ -1,8 +1,8 @@
 #include "wards/4_bones/coffee_explosion.h"
 
-#include "engine/engine.h"
-#include "engine/sprite.h"
 #include "wards/4_bones/images.h"
+#include "wards/common/animation.h"
+#include "wards/common/named_emitter.h"
 #include "wards/common/white_splash.h"
 
 namespace quillbee::wards {
@@ -29,36 +29,30 @@ ParticleType spark() {
           .scale_max = 1};
 }
 
+EmitterRecipe sparks() {
+  return {.name = "ExplosionEmmiter",
+          .type_name = "ExplosionParticles",
+          .type = spark(),
+          .emission = {.rate = 100, .duration = 100ms, .delay = 1ms},
+          .direction = 0};
+}
+
 }  // namespace
 
 CoffeeExplosion::CoffeeExplosion(Group& parent, ScreenFlash& white)
     : Group(parent),
       white_(white),
-      explosion_(add_coffee()),
+      explosion_(add_animation(*this, bones_image("sprites/coffe/2/2_coffee.png"),
+                               {.sequences = "explosion.json", .time = 325ms})),
       splash_(add_white_splash(*this, {}, bones_image("white_splash.png"))) {
   visible = false;
-}
-
-Sprite& CoffeeExplosion::add_coffee() {
-  const std::string image = bones_image("sprites/coffe/2/2_coffee.png");
-  const Sequence burst{.name = "1", .frames = {5, 8, 11, 2, 4, 7, 9, 1, 3, 6, 10}, .time = 325ms, .loop_count = 1};
-  return add<Sprite>(image, engine().sprite_data.beside(image), std::vector{burst});
-}
-
-Emitter& CoffeeExplosion::sparks() {
-  Particles& particles = engine().particles;
-  if (Emitter* existing = particles.find_emitter("ExplosionEmmiter")) return *existing;
-
-  Emitter& emitter = particles.create_emitter("ExplosionEmmiter", *this);
-  emitter.attach(particles.create_type("ExplosionParticles", spark()), {.rate = 100, .duration = 100ms, .delay = 1ms});
-  return emitter;
 }
 
 void CoffeeExplosion::explode(Point at) {
   place({.position = at, .scale = 1, .alpha = 0.75, .visible = true});
   splash_.place({.scale = 1, .alpha = 1});
   for (Sprite* sprite : {&explosion_, &splash_}) sprite->play(sprite->sequence().name);
-  sparks().start();
+  named_emitter(*this, sparks()).start();
   white_.reset(3, 100ms);
   animate(*this, {.scale = 1.5, .alpha = 1, .time = 100ms});
   animate(splash_, {.scale = 1.2, .alpha = 0, .time = 100ms, .delay = 350ms}, [this] { visible = false; });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/emitter.h"
 #include "engine/group.h"
 #include "wards/common/screen_flash.h"
 
@@ -14,9 +13,6 @@ class CoffeeExplosion : public Group {
   void explode(Point at);
 
  private:
-  Sprite& add_coffee();
-  Emitter& sparks();
-
   ScreenFlash& white_;
   Sprite& explosion_;
   Sprite& splash_;

@@ -5,6 +5,7 @@
 #include "core/ui_effects.h"
 #include "wards/5_neuron/images.h"
 #include "wards/common/drag.h"
+#include "wards/common/press.h"
 
 namespace quillbee::wards {
 namespace {
@@ -84,25 +85,13 @@ ScanMonitor& BrainScanStep::add_monitor() {
 
 void BrainScanStep::add_probe(Side side) {
   const Probe probe{.side = side,
-                    .hand = layers_.front.add<core::AssistantHand>(context()),
+                    .hand = layers_.front.add<ToolHand>(context()),
                     .image = layers_.front.add_image(neuron_image("lectrode.png"), {197, 81})};
   probe.hand.position = {side == Side::right ? screen_.right + 40 : screen_.left - 40, 0.7 * Screen::content.height};
   probe.hand.scale = probe.mirrored({1, 1});
-  probe.hand.pickup(probe.image, {.offset = held_offset - core::AssistantHand::grip});
-
-  const Drag drag{.grip = Grip::where_touched,
-                  .on_grab = [this, probe](Point) { pick_up(probe); },
-                  .on_move = [this, probe](Point place) { drag_to(probe, place); },
-                  .on_release = [this, probe](Point) { let_go(probe); }};
-  probe.hand.show(true, {.callback = [probe, drag] { make_draggable(probe.image, drag); }});
-}
-
-void BrainScanStep::pick_up(const Probe& probe) {
-  probe.image.cancel_transition("move_tool");
-  move_into(layers_.front, probe.image);
-  probe.image.scale = probe.mirrored({1, 1});
-  probe.hand.show(false);
-  sounds_.buttonSound();
+  probe.hand.offer(probe.image, {.offset = held_offset - ToolHand::grip,
+                                 .on_move = [this, probe](Point place) { drag_to(probe, place); },
+                                 .on_release = [this, probe] { let_go(probe); }});
 }
 
 // The electrode snaps on as soon as its tip nears the head, with the finger still down.
@@ -122,7 +111,7 @@ void BrainScanStep::let_go(const Probe& probe) {
     log_("{}", probe.image.position.y);
   }
   if (touches_head(probe)) return put_on_head(probe);
-  put_back(probe);
+  probe.hand.call_back(probe.image, held_offset);
 }
 
 void BrainScanStep::put_on_head(const Probe& probe) {
@@ -137,27 +126,14 @@ void BrainScanStep::put_on_head(const Probe& probe) {
   });
 }
 
-void BrainScanStep::put_back(const Probe& probe) {
-  constexpr Millis time = 350ms;
-  const Point held_at = probe.hand.position + probe.mirrored(held_offset);
-  probe.image.animate("move_tool", probe.image, {.position = held_at, .time = time, .easing = Easing::in_out_sine},
-                      [this] { sounds_.play_sound("on_desk"); });
-  probe.hand.show(true, {.time = time});
-}
-
 void BrainScanStep::start_scan_hint() {
   core::ui_effects::bounce(button_bounce_,
                            {.frames = {{400ms, 1.2}, {300ms, 1}, {200ms, 1.1}, {100ms, 1}, {1000ms, 1}}, .loop = true});
-  button_bounce_.on_touch(*this, [this](const TouchEvent& touch) {
-    if (touch.began()) press_button();
-    if (touch.finished()) button_bounce_.release_focus();
-    return true;
-  });
+  make_pressable(button_bounce_, [this] { press_button(); });
 }
 
 void BrainScanStep::press_button() {
   core::ui_effects::stop_bounce(button_bounce_);
-  button_bounce_.take_focus();
   button_pressed_.visible = true;
   monitor_.screen_animation();
 }
@@ -169,7 +145,7 @@ void BrainScanStep::light_spots(int pass) {
 
 // A spot's next blink may begin before its last has ended.
 void BrainScanStep::blink_spots() {
-  const auto draw_time = [this] { return Millis(engine().random.between(500, 1000)); };
+  const auto draw_time = [this] { return Millis{engine().random.between(500, 1000)}; };
   for (Node* spot : monitor_.overlay().children()) {
     after(draw_time(), [this, spot, draw_time] {
       const Millis time = draw_time();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/hud/assistant_hand.h"
 #include "wards/common/scan_monitor.h"
 #include "wards/common/step.h"
+#include "wards/common/tool_hand.h"
 
 namespace quillbee::wards {
 
@@ -17,7 +17,7 @@ class BrainScanStep : public Step {
   // An electrode and the hand that offers it.
   struct Probe {
     Side side;
-    core::AssistantHand& hand;
+    ToolHand& hand;
     Image& image;
 
     // An offset of the right electrode, turned to suit this one.
@@ -28,12 +28,10 @@ class BrainScanStep : public Step {
   ScanMonitor& add_monitor();
   void add_probe(Side side);
 
-  void pick_up(const Probe& probe);
   void drag_to(const Probe& probe, Point place);
   bool touches_head(const Probe& probe) const;
   void let_go(const Probe& probe);
   void put_on_head(const Probe& probe);
-  void put_back(const Probe& probe);
 
   void start_scan_hint();
   void press_button();

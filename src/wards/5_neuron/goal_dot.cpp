@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "wards/5_neuron/images.h"
+#include "wards/common/pop_in.h"
 
 namespace quillbee::wards {
 namespace {
@@ -21,7 +22,6 @@ constexpr std::array<DotLook, 4> looks{{{"green", core::rgb2lua(118, 255, 3)},
                                         {"red", core::rgb2lua(255, 61, 0)},
                                         {"orange", core::rgb2lua(255, 255, 64)},
                                         {"blue", core::rgb2lua(24, 255, 255)}}};
-constexpr double tiny_scale = 0.0001;
 
 const DotLook& look_of(DotColor color_id) { return looks.at(static_cast<size_t>(color_id) - 1); }
 
@@ -40,9 +40,9 @@ GoalDot::GoalDot(Group& layer, Point at, DotColor color_id)
     : Group(layer),
       glow_(add_glow(color_id, {})),
       glow2_(add_glow(color_id, {.position = far_above_or_below(engine()), .scale = 2})),
-      dot_(add_image(centre_image(color_id), {34, 34}, {.scale = tiny_scale})) {
+      dot_(add_image(centre_image(color_id), {34, 34})) {
   position = at;
-  animate(dot_, {.scale = 1, .time = 100ms, .easing = Easing::in_sine});
+  pop_in(dot_, 100ms, Easing::in_sine);
   glow();
 }
 
@@ -68,7 +68,7 @@ void GoalDot::fade_away() {
   dot_.visible = true;
   core::ui_effects::stop(glow_);
   for (Image* part : {&dot_, &glow_, &glow2_}) {
-    animate(*part, {.scale = tiny_scale, .alpha = 0, .time = 500ms, .easing = Easing::in_sine});
+    animate(*part, {.scale = vanishing_scale, .alpha = 0, .time = 500ms, .easing = Easing::in_sine});
   }
 }
 

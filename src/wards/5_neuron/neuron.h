@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/debug_log.h"
 #include "engine/group.h"
 #include "wards/common/lightning.h"
 
@@ -9,7 +10,7 @@ namespace quillbee::wards {
 // upright and clockwise.
 class Neuron : public Group {
  public:
-  Neuron(Group& layer, Point at);
+  Neuron(Group& layer, Point at, const core::DebugLog& log);
 
   // By so many sixtieths of a second.
   void spin(double frames);
@@ -27,6 +28,7 @@ class Neuron : public Group {
   void switch_arms();
   void move_to_other_end(Sprite& part, Point place);
 
+  const core::DebugLog& log_;
   Group& back_;
   Sprite& tail_;
   Sprite& body_;

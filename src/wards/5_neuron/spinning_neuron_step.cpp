@@ -1,6 +1,7 @@
 #include "wards/5_neuron/spinning_neuron_step.h"
 
 #include "wards/5_neuron/images.h"
+#include "wards/common/press.h"
 
 namespace quillbee::wards {
 namespace {
@@ -19,14 +20,12 @@ void slide(Node& node, Point to, Callback on_arrival = {}) {
 
 SpinningNeuronStep::SpinningNeuronStep(Group& parent, hub::Context& hub)
     : Step(parent, hub, {.department = hub::Department::neuron, .number = 2}),
-      main_circle_(layers_.front.add<Neuron>(Screen::centre)),
+      main_circle_(layers_.front.add<Neuron>(Screen::centre, log_)),
       bg1_(new_bg()),
-      touch_rect_(add_layer_above(layers_.front).add<Rectangle>(screen_)),
+      touch_rect_(add_touch_area(add_layer_above(layers_.front), screen_)),
       flash_(new_explosion(*this)),
       prog_bar_(layers_.ui.add<WardProgressBar>(ProgressBarOptions{.position = progress_point(), .floor = 0.001})),
       frame_delta_(engine().clock, 60) {
-  touch_rect_.visible = false;
-  touch_rect_.hit_testable = true;
   add_dot();
   after(1000ms, [this] { start(); });
   add_hud();
@@ -62,10 +61,7 @@ void SpinningNeuronStep::start() {
   frame_delta_.restart();
   each_frame([this] { run_frame(); });
   rotation_sound_ = sounds_.play_sound("neuron_loop", {.loops = forever});
-  touch_rect_.on_touch(*this, [this](const TouchEvent& touch) {
-    touch_screen(touch);
-    return true;
-  });
+  make_pressable(touch_rect_, [this] { judge_tap(); });
 }
 
 // Everything drifts together, so the drift never changes where the hand passes the dots.
@@ -77,17 +73,9 @@ void SpinningNeuronStep::run_frame() {
   for (GoalDot* dot : goal_dots_) dot->position += drift;
 }
 
-void SpinningNeuronStep::touch_screen(const TouchEvent& touch) {
-  if (touch.began()) {
-    touch_rect_.take_focus();
-    if (main_circle_.reaches(goal_dots_.back()->position)) {
-      connect();
-    } else {
-      miss();
-    }
-  } else if (touch.finished()) {
-    touch_rect_.release_focus();
-  }
+void SpinningNeuronStep::judge_tap() {
+  if (main_circle_.reaches(goal_dots_.back()->position)) return connect();
+  miss();
 }
 
 void SpinningNeuronStep::connect() {

@@ -26,14 +26,14 @@ class SpinningNeuronStep : public Step {
 
   void start();
   void run_frame();
-  void touch_screen(const TouchEvent& touch);
+  void judge_tap();
   void connect();
   void miss();
   void slide_to_centre();
 
   Neuron& main_circle_;
   Image& bg1_;
-  Rectangle& touch_rect_;
+  Node& touch_rect_;
   ScreenFlash& flash_;
   WardProgressBar& prog_bar_;
   std::deque<GoalDot*> goal_dots_;  // the last is the target

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hub/stars/coins_display.h"
+#include "wards/common/press.h"
 #include "wards/common/sparkles.h"
 
 namespace quillbee::wards {
@@ -62,9 +63,7 @@ void CaveRescue::on_hiding() {
 Node& CaveRescue::add_touch_half(Side side) {
   Rect area = screen_;
   (side == Side::left ? area.right : area.left) = Screen::centre.x;
-  auto& half = layers_.front.add<Rectangle>(area);
-  half.visible = false;
-  half.hit_testable = true;
+  Node& half = add_touch_area(layers_.front, area);
   half.on_touch(*this, [this, side](const TouchEvent& touch) {
     if (touch.began()) change_side(side);
     return true;

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "wards/6_cave/images.h"
+#include "wards/common/animation.h"
 
 namespace quillbee::wards {
 namespace {
@@ -25,13 +26,7 @@ constexpr double distance_from_middle = 110;
 
 // The bone ward's sparkle, which here never stops.
 void add_glint(Group& ledge, Point at) {
-  const std::string file = "images/4_bones/sparkle_sparkle.png";
-  const SpriteData& sheet = ledge.engine().sprite_data.beside(file);
-  std::vector<Sequence> sequences = sheet.sequences;
-  for (Sequence& sequence : sequences) sequence.loop_count = 0;
-
-  auto& glint = ledge.add<Sprite>(file, sheet, std::move(sequences));
-  glint.position = at;
+  Sprite& glint = add_animation(ledge, "images/4_bones/sparkle_sparkle.png", {.loop_count = 0}, {.position = at});
   glint.blend = Blend::add;
   glint.play();
 }

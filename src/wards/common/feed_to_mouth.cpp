@@ -1,6 +1,7 @@
 #include "wards/common/feed_to_mouth.h"
 
 #include "wards/common/drag.h"
+#include "wards/common/pop_in.h"
 
 namespace quillbee::wards {
 namespace {
@@ -52,7 +53,7 @@ void FeedingStep::feed_to_mouth(Image& portion) {
   const Millis flight_time{distance(portion.position, body_point) / flight_speed};
   const Point mouth = patient_.mouth_2().content_position();
   animate(portion, {.position = mouth, .time = flight_time, .easing = Easing::in_sine}, [this, &portion, mouth] {
-    animate(portion, {.scale = 0.0001, .time = 1000ms, .easing = Easing::in_sine},
+    animate(portion, {.scale = vanishing_scale, .time = 1000ms, .easing = Easing::in_sine},
             [this, &portion, mouth] { chew(portion, mouth); });
   });
 }

@@ -1,6 +1,7 @@
 #include "wards/common/lightning.h"
 
-#include "engine/engine.h"
+#include "engine/image.h"
+#include "wards/common/animation.h"
 
 namespace quillbee::wards {
 namespace {
@@ -22,11 +23,9 @@ void Lightning::lightning(Point from, Point to) {
 }
 
 Sprite& Lightning::add_strike(Point from, Point to) {
-  SpriteDataStore& data = engine().sprite_data;
-  const std::string sheet = effect_file("lightning/lightning_bolt.png");
-  auto& strike =
-      front_.add<Sprite>(sheet, data.beside(sheet), data.load(effect_file("lightning/strike.json")).sequences);
-  strike.place({.position = from, .anchor = anchors::bottom, .rotation = angle_between(from, to) + 90});
+  Sprite& strike =
+      add_animation(front_, effect_file("lightning/lightning_bolt.png"), {.sequences = "strike.json"},
+                    {.position = from, .anchor = anchors::bottom, .rotation = angle_between(from, to) + 90});
   strike.scale.y = distance(from, to) / strike.size().height;
   strike.play();
   return strike;

@@ -25,10 +25,7 @@ Image& Minigame::add_on_bottom_edge(Group& into, const FilePath& file, Size imag
   return into.add_image(file, image_size, {.position = screen_.point_at(anchors::bottom), .anchor = anchors::bottom});
 }
 
-Point Minigame::progress_point() const {
-  const core::Utils& utils = context().utils;
-  return {Screen::centre.x, utils.calcY(20) + utils.get_safe_offset(core::Orientation::portrait)};
-}
+Point Minigame::progress_point() const { return {Screen::centre.x, context().utils.calcY(20) + safe_offset()}; }
 
 void Minigame::add_coins_and_navigation() {
   coins_display_ = hub::new_coins_display(layers_.ui, hub_);

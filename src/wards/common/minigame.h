@@ -36,6 +36,8 @@ class Minigame : public core::GameScene {
   // A picture that stands on the middle of the screen's bottom edge.
   Image& add_on_bottom_edge(Group& into, const FilePath& file, Size image_size);
   Image& add_backdrop(const FilePath& file) { return add_on_bottom_edge(layers_.back, file, backdrop_size); }
+  // How much of the screen a notch takes.
+  double safe_offset() const { return context().utils.get_safe_offset(core::Orientation::portrait); }
   // Where a progress bar goes.
   Point progress_point() const;
 

@@ -1,6 +1,6 @@
 #include "wards/common/sparkles.h"
 
-#include "engine/engine.h"
+#include "wards/common/named_emitter.h"
 
 namespace quillbee::wards {
 namespace {
@@ -25,20 +25,13 @@ ParticleType glint(const SparkleStyle& style) {
           .kill_outside_screen = style.kill_outside_screen};
 }
 
-Emitter& sparkle_emitter(Group& layer, const SparkleStyle& style) {
-  Particles& particles = layer.engine().particles;
-  if (Emitter* existing = particles.find_emitter(style.emitter)) return *existing;
-
-  Emitter& emitter = particles.create_emitter(std::string(style.emitter), layer);
-  emitter.rotation = 180;
-  emitter.attach(particles.create_type(std::string(style.type), glint(style)), style.emission);
-  return emitter;
-}
-
 }  // namespace
 
 void sparkle(Group& layer, Point at, const SparkleStyle& style) {
-  Emitter& emitter = sparkle_emitter(layer, style);
+  Emitter& emitter = named_emitter(layer, {.name = std::string(style.emitter),
+                                           .type_name = std::string(style.type),
+                                           .type = glint(style),
+                                           .emission = style.emission});
   emitter.position = at;
   emitter.start();
 }
