@@ -58,8 +58,9 @@ import subprocess
 import sys
 import tempfile
 from array import array
+from concurrent.futures import ProcessPoolExecutor
 from dataclasses import dataclass, field
-from itertools import accumulate
+from itertools import accumulate, cycle, repeat
 from operator import mul
 from pathlib import Path
 
@@ -71,6 +72,7 @@ WINDOW = 0.15
 CEILING = -1.5  # dBFS, also after Vorbis coding
 LAYER_LOUDNESS = -36  # dBFS; leaves room, since SoX clips between its effects
 CROSS_FADE = 0.3
+LONG_LOOP = 30  # seconds
 
 # General MIDI programs and drum keys.
 INSTRUMENTS = {
@@ -368,24 +370,32 @@ def render_layer(kind, options, loop, dice):
     return scaled(samples, amplitude(LAYER_LOUDNESS) / loudness(samples))
 
 
+def soundings(layer, loop):
+    """Each time that a layer sounds: its samples, their start and their gain in either channel."""
+    kind, written = layer
+    dice, options = random.Random(repr(written)), dict(written)
+    times, gains, shifts = (numbers(options.pop(key, "0")) for key in ("at", "gain", "shift"))
+    if "scatter" in options:
+        count = int(options.pop("scatter"))
+        slot = (times[-1] - times[0]) / count
+        times = [times[0] + slot * (index + dice.random()) for index in range(count)]
+    angle = (float(options.pop("pan", 0)) + 1) * math.pi / 4
+    samples = render_layer(kind, options, loop, dice)
+    versions = [shifted(samples, shift) for shift in shifts]
+    return [(version, frames(time), [amplitude(gain) * share for share in (math.cos(angle), math.sin(angle))])
+            for time, version, gain in zip(times, cycle(versions), cycle(gains))]
+
+
 def mix(recipe):
     """The recipe's channels, dry."""
     stereo = any("pan" in options for _, options in recipe.layers)
     channels = [array("f") for _ in range(2 if stereo else 1)]
-    for kind, written in recipe.layers:
-        dice, options = random.Random(repr(written)), dict(written)
-        times, gains, shifts = (numbers(options.pop(key, "0")) for key in ("at", "gain", "shift"))
-        if "scatter" in options:
-            count = int(options.pop("scatter"))
-            slot = (times[-1] - times[0]) / count
-            times = [times[0] + slot * (index + dice.random()) for index in range(count)]
-        angle = (float(options.pop("pan", 0)) + 1) * math.pi / 4
-        samples = render_layer(kind, options, recipe.loop, dice)
-        versions = [shifted(samples, shift) for shift in shifts]
-        for index, time in enumerate(times):
-            gain = amplitude(gains[index % len(gains)])
-            for channel, share in zip(channels, (math.cos(angle), math.sin(angle))):
-                add(channel, versions[index % len(versions)], frames(time), gain * share)
+    # On one core the music alone would take longer than all other sounds on the rest.
+    with ProcessPoolExecutor(None if recipe.loop > LONG_LOOP else 1) as pool:
+        for layer in pool.map(soundings, recipe.layers, repeat(recipe.loop)):
+            for samples, start, gains in layer:
+                for channel, gain in zip(channels, gains):
+                    add(channel, samples, start, gain)
     return channels
 
 
