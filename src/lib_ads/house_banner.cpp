@@ -1,5 +1,6 @@
 #include "lib_ads/house_banner.h"
 
+#include "core/cached_picture.h"
 #include "core/context.h"
 #include "core/download_name.h"
 #include "engine/engine.h"
@@ -74,7 +75,7 @@ void HouseBanner::place() {
   // Pictures are loaded by their plain names; the engine adds the suffix.
   if (engine().files.exists("lib_ads/" + suffixed)) {
     add_picture("lib_ads/" + stem + ".png");
-  } else if (engine().files.exists(document(suffixed))) {
+  } else if (core::has_cached_picture(engine(), suffixed)) {
     // A download that is no picture would otherwise stand in the way of the next one.
     if (!add_picture(document(stem + ".png"))) engine().files.remove(suffixed);
   } else if (!std::exchange(download_tried_, true)) {

@@ -1,10 +1,8 @@
 #include "engine/files.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
-
+#include "support/full_disk.h"
 #include "support/temporary_directory.h"
 
 namespace quillbee::tests {
@@ -15,14 +13,9 @@ TEST(Files, AWriteThatRunsOutOfRoomFailsAndKeepsTheOldContents) {
   const Files files("", documents.path());
   ASSERT_TRUE(files.write("coins.dat", "old"));
 
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  const rlimit full_disk{.rlim_cur = 100, .rlim_max = limit.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full_disk);
+  std::optional<FullDisk> full_disk(std::in_place, 100);
   const bool written = files.write("coins.dat", std::string(200, 'x'));
-  setrlimit(RLIMIT_FSIZE, &limit);
-  std::signal(SIGXFSZ, handler);
+  full_disk.reset();
 
   EXPECT_FALSE(written);
   EXPECT_EQ(files.read(document("coins.dat")), "old");

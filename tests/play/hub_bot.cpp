@@ -98,4 +98,10 @@ std::optional<Point> ringing_laptop(Player& player) {
   return laptop->bounds.centre();
 }
 
+int patient_counter(Player& player) {
+  int count = 0;
+  for (const NodeReport& digit : player.images("counter_numbers")) count = count * 10 + *digit.frame - 1;
+  return count;
+}
+
 }  // namespace quillbee::tests

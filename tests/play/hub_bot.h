@@ -37,5 +37,7 @@ bool at_locked_door(Player& player);
 void pay_at_door(Player& player);
 // Where the laptop is, while it rings.
 std::optional<Point> ringing_laptop(Player& player);
+// The number on the reception's counter.
+int patient_counter(Player& player);
 
 }  // namespace quillbee::tests

@@ -25,12 +25,6 @@ Json stored(Player& player, const std::string& file) {
   return Json::parse(*player.engine().files.read(document(file)));
 }
 
-int patient_counter(Player& player) {
-  int count = 0;
-  for (const NodeReport& digit : player.images("counter_numbers")) count = count * 10 + *digit.frame - 1;
-  return count;
-}
-
 // The night is the one shape that the reception and the lift show.
 bool is_night(Player& player) {
   return std::ranges::any_of(player.nodes(), [](const NodeReport& node) { return !node.image && !node.text; });

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace quillbee::tests {
@@ -72,6 +73,29 @@ void Player::press_back() {
 void Player::jump_to(const std::string& name, std::optional<int> patient) {
   go_to(name, patient);
   wait_for_scene(name);
+}
+
+void Player::play_until(void (*bot)(Player&), std::function<bool(int frame)> stop) {
+  frame_ = 0;
+  stop_ = std::move(stop);
+  try {
+    bot(*this);
+  } catch (const CalledAway&) {
+    // That is the other way to end.
+  } catch (...) {
+    stop_ = {};
+    throw;
+  }
+  stop_ = {};
+}
+
+void Player::frame_ended() {
+  if (stop_ && stop_(++frame_)) throw CalledAway{};
+}
+
+int rounds() {
+  const char* setting = std::getenv("QUILLBEE_ROUNDS");
+  return setting ? std::max(1, std::atoi(setting)) : 1;
 }
 
 }  // namespace quillbee::tests

@@ -41,6 +41,20 @@ class Player : public GameDevice {
 
   // The developer's jump, for a test that starts in the middle of the game.
   void jump_to(const std::string& name, std::optional<int> patient = {});
+
+  // Lets a bot play until it is done or `stop` says so after a frame, counted from 1. The finger stays where it was.
+  void play_until(void (*bot)(Player&), std::function<bool(int frame)> stop);
+
+ private:
+  struct CalledAway {};
+
+  void frame_ended() override;
+
+  std::function<bool(int)> stop_;
+  int frame_ = 0;
 };
+
+// How many times over the tests that depend on luck play, each time on other seeds: QUILLBEE_ROUNDS, or 1.
+int rounds();
 
 }  // namespace quillbee::tests

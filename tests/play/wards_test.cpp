@@ -2,8 +2,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "play/hub_bot.h"
 #include "play/ward_bots.h"
 
@@ -12,11 +10,6 @@ namespace {
 
 constexpr std::array<Display, 3> displays{{{640, 960}, {720, 1408}, {1536, 2048}}};
 constexpr int patient_count = 8;
-
-int rounds() {
-  const char* setting = std::getenv("QUILLBEE_ROUNDS");
-  return setting ? std::max(1, std::atoi(setting)) : 1;
-}
 
 bool shows_patient(std::string_view scene) { return !scene.ends_with("_2") && scene != "game_cave_1"; }
 
@@ -34,14 +27,7 @@ class FicklePlayer : public Player {
   void play(std::string_view game, std::function<bool(int frame)> stop) {
     engine().random.seed(1);
     jump_to(std::string(game), 1);
-    frame_ = 0;
-    stop_ = std::move(stop);
-    try {
-      win_game(*this);
-    } catch (const CalledAway&) {
-      // The finger stays where it was.
-    }
-    stop_ = {};
+    play_until(win_game, std::move(stop));
   }
 
   // What outlives the scenes, once the sounds have had the time to end.
@@ -52,16 +38,6 @@ class FicklePlayer : public Player {
     left.channels = stats().channels;
     return left;
   }
-
- private:
-  struct CalledAway {};
-
-  void frame_ended() override {
-    if (stop_ && stop_(++frame_)) throw CalledAway{};
-  }
-
-  std::function<bool(int)> stop_;
-  int frame_ = 0;
 };
 
 // So many of the frames, evenly spread, with the last among them.

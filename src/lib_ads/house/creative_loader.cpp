@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/cached_picture.h"
 #include "core/service_reply.h"
 #include "lib_ads/house/creative_view.h"
 #include "lib_ads/json_members.h"
@@ -109,7 +110,9 @@ void CreativeLoader::queue_images() {
     const auto image = locate_asset(address, service_.suffix);
     if (!image) return notify(bad_asset(address));
     const bool queued = std::ranges::count(download_queue_, image->file, &Asset::file) > 0;
-    if (!queued && (force_reload || !core_.utils.fileExists(image->file))) download_queue_.push_back(*image);
+    if (!queued && (force_reload || !core::has_cached_picture(engine(), image->file))) {
+      download_queue_.push_back(*image);
+    }
   }
   download_next_image();
 }

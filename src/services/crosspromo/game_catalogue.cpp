@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "core/cached_picture.h"
 #include "core/json_values.h"
 #include "core/service_reply.h"
 #include "engine/engine.h"
@@ -113,9 +114,17 @@ std::optional<GameCatalogue::Icon> GameCatalogue::first_missing_icon(const GameL
   for (const CrosspromoGame& game : list.games) {
     const std::string& address = core_.suffix == "-hd" ? game.url_icon_hd : game.url_icon;
     const auto file = icon_file_name(address);
-    if (file && !core_.utils.fileExists(*file)) return Icon{.address = address, .file = *file};
+    if (file && !has_icon(*file)) return Icon{.address = address, .file = *file};
   }
   return std::nullopt;
+}
+
+// The whole list is gone through after every download, so each icon is decoded only once.
+bool GameCatalogue::has_icon(const std::string& file) const {
+  if (whole_icons_.contains(file)) return core_.utils.fileExists(file);
+  if (!core::has_cached_picture(engine(), file)) return false;
+  whole_icons_.insert(file);
+  return true;
 }
 
 bool GameCatalogue::all_icons_present() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/context.h"
@@ -52,6 +53,7 @@ class GameCatalogue : private Owner {
   void on_game_list_reply(const HttpResponse& response);
   void download_next_icon();
   std::optional<Icon> first_missing_icon(const GameList& list) const;
+  bool has_icon(const std::string& file) const;
 
   std::optional<GameList> read_cached_list() const;
   Json read_list_version() const;
@@ -60,6 +62,7 @@ class GameCatalogue : private Owner {
   core::Context& core_;
   core::DebugLog log_{core_, "MORE TIVORO GAMES", core::DebugLog::Style::ward_step};
   std::optional<GameList> data_;  // the list that was saved last in this run
+  mutable std::set<std::string> whole_icons_;
   Handle icon_download_;
   bool skip_icon_download_ = false;
   int daily_refresh_count_ = 0;
