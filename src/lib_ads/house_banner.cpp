@@ -3,6 +3,7 @@
 #include "core/cached_picture.h"
 #include "core/context.h"
 #include "core/download_name.h"
+#include "core/service_reply.h"
 #include "engine/engine.h"
 #include "lib_ads/json_members.h"
 
@@ -12,6 +13,7 @@ namespace {
 constexpr const char* data_file = "lib_ads_banner.json";
 constexpr const char* last_update_key = "last_banner_update";
 constexpr Millis refresh_interval = 24h;
+constexpr double longest_picture_side = 4096;
 constexpr Size portrait_size{360, 50};
 constexpr Size landscape_size{570, 42};
 
@@ -76,36 +78,31 @@ void HouseBanner::place() {
   if (engine().files.exists("lib_ads/" + suffixed)) {
     add_picture("lib_ads/" + stem + ".png");
   } else if (core::has_cached_picture(engine(), suffixed)) {
-    // A download that is no picture would otherwise stand in the way of the next one.
-    if (!add_picture(document(stem + ".png"))) engine().files.remove(suffixed);
+    add_picture(document(stem + ".png"));
   } else if (!std::exchange(download_tried_, true)) {
     download(suffixed);
   }
 }
 
 void HouseBanner::download(const std::string& file) {
-  engine().http.download(*this, {service_url("/banners/" + file)}, file,
-                         [this](bool, const HttpResponse&) { place(); });
+  const auto on_done = [this](bool, const HttpResponse&) { place(); };
+  const auto is_picture = [](const HttpResponse& reply) { return core::holds_picture(reply, longest_picture_side); };
+  engine().http.download(*this, {service_url("/banners/" + file)}, file, on_done, is_picture);
 }
 
-bool HouseBanner::add_picture(const FilePath& file) {
+void HouseBanner::add_picture(const FilePath& file) {
   // Much may have happened while a request was under way.
   remove();
-  if (!wanted()) return true;
+  if (!wanted()) return;
 
   const Size size =
       mediation_.tivoro_settings.orientation == core::Orientation::landscape ? landscape_size : portrait_size;
   tivoro_banner_ =
       engine().stage.add_image(file, size, {.position = engine().screen.visible().point_at(edge_), .anchor = edge_});
-  if (!tivoro_banner_->loaded()) {
-    remove();  // unseen, it would still take touches and open its link
-    return false;
-  }
   tivoro_banner_->on_touch(*this, [this, url = data_->url](const TouchEvent& touch) {
     if (touch.began()) follow_link(url);
     return true;
   });
-  return true;
 }
 
 void HouseBanner::follow_link(const std::string& url) {

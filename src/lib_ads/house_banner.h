@@ -32,8 +32,7 @@ class HouseBanner : public Owner {
   void refresh_data();
   void place();
   void download(const std::string& file);
-  // False when the file turns out to be no picture.
-  bool add_picture(const FilePath& file);
+  void add_picture(const FilePath& file);
   void follow_link(const std::string& url);
 
   Mediation& mediation_;

@@ -101,7 +101,6 @@ TEST_F(HouseBanners, AFailedDownloadIsNotRepeated) {
 TEST_F(HouseBanners, ADownloadThatIsNoPictureLeavesNoHiddenLinkAndIsNotKept) {
   server_.serve("/banners/bees_portrait-hd.png", {"<html>"});
   MediationRun run(options_);
-  run.expect_missing("bees_portrait");
   start(run);
   run.tap({Screen::centre.x, run.engine().screen.visible().top + 25});
   EXPECT_THAT(run.events().all<simulator::UrlOpened>(), IsEmpty());

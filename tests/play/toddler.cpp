@@ -45,12 +45,12 @@ void Toddler::follow_whim() {
     void (Toddler::*act)();
     int percent;
   };
-  static constexpr std::array<Whim, 7> whims{{{&Toddler::tap, 42},
+  static constexpr std::array<Whim, 7> whims{{{&Toddler::tap, 44},
                                               {&Toddler::drag, 30},
                                               {&Toddler::mash, 10},
                                               {&Toddler::dawdle, 7},
                                               {&Toddler::hear_from_ad_network, 5},
-                                              {&Toddler::press_back_key, 3},
+                                              {&Toddler::press_back_key, 1},
                                               {&Toddler::put_device_away, 3}}};
   int roll = random_.between(1, 100);
   const auto* whim = std::ranges::find_if(whims, [&roll](const Whim& each) { return (roll -= each.percent) <= 0; });
@@ -121,6 +121,7 @@ void Toddler::answer_alert() {
 void Toddler::get_help() {
   const std::string game = player_.scene();
   if (std::ranges::count(ward_bots(), game, &WardBot::scene) == 0 || is_covered(player_)) return;
+  if (player_.engine().scenes.changing()) return;
   player_.engine().touch.cancel();
   player_.jump_to(game);
   scene_is_fresh_ = false;
@@ -135,6 +136,8 @@ Point Toddler::pick_spot() {
     for (const NodeReport& node : player_.nodes()) areas.push_back(node.bounds);
   } else {
     collect_touchables(player_.engine().stage, areas);
+    // What lies on top catches the eye: the buttons of a dialog, say.
+    if (areas.size() > 3 && one_in(3)) areas.erase(areas.begin(), areas.end() - 3);
   }
   std::erase_if(areas, [&](const Rect& area) { return !screen.contains(area.centre()); });
   // A finger also slips off the edge.
