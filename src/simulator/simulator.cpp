@@ -85,10 +85,14 @@ Overlay& Simulator::overlay() {
 
 void Simulator::advance(Millis time, const Callback& after_each_frame) {
   for (auto frames = std::max(1LL, std::llround((time + time_tolerance) / frame_time)); frames > 0; --frames) {
-    engine_.tick();
+    run_game([this] { engine_.tick(); });
     if (after_each_frame) after_each_frame();
     frame_ended();
   }
+}
+
+void Simulator::touch(TouchPhase phase, Point position) {
+  run_game([&] { engine_.touch.deliver(phase, position); });
 }
 
 bool Simulator::key(const std::string& name) {
@@ -107,7 +111,7 @@ void Simulator::go_to(const std::string& scene, std::optional<int> patient) {
   if (!application_ || !engine_.scenes.knows(scene)) {
     throw std::invalid_argument(fmt::format("unknown scene \"{}\"", scene));
   }
-  application_->go_to(scene, patient);
+  run_game([&] { application_->go_to(scene, patient); });
 }
 
 DrawList Simulator::paint() {

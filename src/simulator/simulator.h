@@ -55,7 +55,7 @@ class Simulator {
 
   // The nearest whole number of frames, and at least one.
   void advance(Millis time = frame_time, const Callback& after_each_frame = {});
-  void touch(TouchPhase phase, Point position) { engine_.touch.deliver(phase, position); }
+  void touch(TouchPhase phase, Point position);
   // Down, then up; true when the game consumed either.
   bool key(const std::string& name);
   // Presses a button, counted from 1, of the topmost alert.
@@ -72,6 +72,8 @@ class Simulator {
   void save_screenshot(const std::filesystem::path& png_file);
 
  protected:
+  // Every frame, touch and jump reaches the game through this, so that it can be timed.
+  virtual void run_game(const Callback& step) { step(); }
   // Runs after every frame, outside the game: what it throws reaches the caller of `advance`.
   virtual void frame_ended() {}
 

@@ -8,7 +8,10 @@
 
 namespace quillbee::tests {
 
-Player::Player(simulator::Options options) : GameDevice(std::move(options)) { wait_for_scene("menu"); }
+Player::Player(simulator::Options options, simulator::Peripherals peripherals)
+    : GameDevice(std::move(options), std::move(peripherals)) {
+  wait_for_scene("menu");
+}
 
 std::optional<NodeReport> Player::find(std::string_view picture) {
   const Rect screen = engine().screen.visible();

@@ -17,7 +17,7 @@ class Player : public GameDevice {
  public:
   static constexpr Millis patience = 30s;
 
-  explicit Player(simulator::Options options = {});
+  explicit Player(simulator::Options options = {}, simulator::Peripherals peripherals = {});
 
   // The topmost such picture whose centre is on the screen.
   std::optional<NodeReport> find(std::string_view picture);

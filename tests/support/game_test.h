@@ -13,8 +13,8 @@ namespace quillbee::tests {
 // The whole game on a test device, just launched: its start-up is still to come.
 class GameDevice : public TestDevice {
  public:
-  explicit GameDevice(simulator::Options options = {})
-      : TestDevice(std::move(options)),
+  explicit GameDevice(simulator::Options options = {}, simulator::Peripherals peripherals = {})
+      : TestDevice(std::move(options), std::move(peripherals)),
         game_(static_cast<simulator::HostedGame&>(launch(simulator::HostedGame::start)).game) {}
 
   app::Game& game() { return game_; }

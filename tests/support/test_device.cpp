@@ -29,7 +29,8 @@ std::vector<NodeReport> containing(std::vector<NodeReport> nodes, std::optional<
 
 }  // namespace
 
-TestDevice::TestDevice(simulator::Options options) : Simulator(completed(std::move(options), own_documents)) {
+TestDevice::TestDevice(simulator::Options options, simulator::Peripherals peripherals)
+    : Simulator(completed(std::move(options), own_documents), std::move(peripherals)) {
   system().redirect_log([this](std::string_view line) { log_.emplace_back(line); });
   watchdog_.listen<UnhandledErrorEvent>([this](const UnhandledErrorEvent& error) {
     EXPECT_TRUE(meets(expected_errors_, error.message))

@@ -23,7 +23,7 @@ struct WithDocuments {
 // Every unhandled error and every missing resource fails the test, unless the test has said that it expects it.
 class TestDevice : private WithDocuments, public simulator::Simulator {
  public:
-  explicit TestDevice(simulator::Options options = {});
+  explicit TestDevice(simulator::Options options = {}, simulator::Peripherals peripherals = {});
   ~TestDevice() override;
 
   // Down, one frame, up.

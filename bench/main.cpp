@@ -1,0 +1,125 @@
+// Measures the game in play, at 720x1408, and prints each figure beside its goal. bench/run tells how to call it.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+#include "bench/long_day.h"
+#include "bench/scenes.h"
+#include "bench/start_up.h"
+
+namespace quillbee::bench {
+namespace {
+
+constexpr double least_logic_speed = 300;
+constexpr double most_quads_a_frame = 6;
+constexpr Millis longest_building = 100ms;
+constexpr Millis longest_start_up = 200ms;
+constexpr double most_texture_megabytes = 64;
+constexpr double most_growth_percent = 5;
+
+double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / 1e6; }
+
+class Report {
+ public:
+  void add_start_up(Millis time) {
+    fmt::print("First menu frame after the delay: {:.0f} ms (goal: at most {:.0f})  {}\n\n", time.count(),
+               longest_start_up.count(), verdict(time <= longest_start_up));
+  }
+
+  void add_scene(const std::string& name, const SceneFigures& scene) {
+    if (!std::exchange(has_scenes_, true)) add_scene_heading();
+    const double quads = scene.slow_frame / scene.quad;
+    const double textures = megabytes(scene.texture_memory);
+    fmt::print("{:20}{:8.0f} {:7}{:7.1f} {:7}{:7.0f} {:7}{:7.1f} {:7}|{:8.1f}{:8.1f}{:8.1f}{:8.1f}\n", name,
+               scene.logic_speed, verdict(scene.logic_speed >= least_logic_speed), quads,
+               verdict(quads <= most_quads_a_frame), scene.building.count(),
+               verdict(scene.building <= longest_building), textures, verdict(textures <= most_texture_megabytes),
+               scene.quad.count(), scene.median_frame.count(), scene.slow_frame.count(), scene.slowest_frame.count());
+  }
+
+  void add_long_day(const LongDay& day) {
+    fmt::print("\nAt the reception after {} patients\n", LongDay::patients);
+    add_count("nodes", day.early.nodes, day.late.nodes);
+    add_count("timers", day.early.timers, day.late.timers);
+    add_count("listeners", day.early.listeners, day.late.listeners);
+    const double early = megabytes(day.early.resident_memory);
+    const double late = megabytes(day.late.resident_memory);
+    const double growth = (late / early - 1) * 100;
+    fmt::print("  resident memory: {:.1f} MB, {:+.1f} % from {:.1f} MB on an early visit (goal: at most {:+} %)  {}\n",
+               late, growth, early, most_growth_percent, verdict(growth <= most_growth_percent));
+  }
+
+  int goals_missed() const { return goals_missed_; }
+
+ private:
+  static void add_scene_heading() {
+    constexpr auto row = "{:20}{:>15} {:>14} {:>14} {:>14} | {}\n";
+    fmt::print(row, "", "Logic", "99th % frame", "Building", "Textures", "Milliseconds of");
+    fmt::print(row, "", "x real time", "x one quad", "ms", "MB", "   quad  median  99th % slowest");
+    const auto at_most = [](double goal) { return fmt::format("at most {}", goal); };
+    fmt::print(row, "Goal", fmt::format("at least {}", least_logic_speed), at_most(most_quads_a_frame),
+               at_most(longest_building.count()), at_most(most_texture_megabytes), "");
+  }
+
+  void add_count(std::string_view what, int early, int late) {
+    fmt::print("  {}: {} (goal: at most the {} of an early visit)  {}\n", what, late, early, verdict(late <= early));
+  }
+
+  std::string_view verdict(bool met) {
+    goals_missed_ += met ? 0 : 1;
+    return met ? "ok" : "MISSED";
+  }
+
+  int goals_missed_ = 0;
+  bool has_scenes_ = false;
+};
+
+struct Measurement {
+  std::string name;
+  std::function<void(Report&)> take;
+};
+
+// The start-up has to come first, while the process is cold.
+std::vector<Measurement> measurements() {
+  std::vector<Measurement> all{{"start_up", [](Report& report) { report.add_start_up(measure_start_up()); }}};
+  for (const Route& route : routes()) {
+    all.push_back({route.scene, [route](Report& report) { report.add_scene(route.scene, measure_scene(route)); }});
+  }
+  all.push_back({"long_day", [](Report& report) { report.add_long_day(measure_long_day()); }});
+  return all;
+}
+
+// No names stand for all.
+bool meets_goals(const std::set<std::string>& names) {
+  const std::vector<Measurement> all = measurements();
+  for (const std::string& name : names) {
+    if (std::ranges::count(all, name, &Measurement::name) == 0)
+      throw std::invalid_argument("nothing is called " + name);
+  }
+  Report report;
+  for (const Measurement& measurement : all) {
+    if (names.empty() || names.contains(measurement.name)) measurement.take(report);
+    std::fflush(stdout);
+  }
+  // The player's device has told of each swallowed error and missing resource.
+  if (testing::Test::HasFailure()) throw std::runtime_error("the game did not run cleanly");
+  fmt::print("\nGoals missed: {}\n", report.goals_missed());
+  return report.goals_missed() == 0;
+}
+
+}  // namespace
+}  // namespace quillbee::bench
+
+int main(int argc, char** argv) {
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);  // the goals are for a machine with no graphics card
+  try {
+    return quillbee::bench::meets_goals({argv + 1, argv + argc}) ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "benchmark: {}\n", error.what());
+    return 2;
+  }
+}
