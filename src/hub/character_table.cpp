@@ -79,6 +79,8 @@ struct PatientDesign {
   float head_width = 0;
   float head_height = 0;
   Place face;  // The point between the eyes, from the centre of head_1; the spots lie around it.
+  // The respirator step sets the mask down left of the sad mouth's picture, which makes up for it with a margin.
+  float sad_mouth_shift = 0;
 };
 
 // Moves the lying puppet along its own axis, so that every face rests on the same spot of the pillow.
@@ -94,7 +96,8 @@ constexpr BedPlacement bed_for(float body_height) {
 
 constexpr CharacterRecord patient(const PatientDesign& design) {
   constexpr float face_above_body = 95;
-  constexpr float gape = 32;  // How much taller the open-mouth head is.
+  constexpr float gape = 32;      // How much taller the open-mouth head is.
+  constexpr float jaw_drop = 22;  // How much of that goes downwards, which keeps tall hair on a short screen.
   const float build = design.tall ? 1.12F : 1;
   const Place face = design.face;
   const Place face_2{face.x, face.y - 22};
@@ -102,7 +105,9 @@ constexpr CharacterRecord patient(const PatientDesign& design) {
   const float head_y = (design.head_height / 2) - face.y - face_above_body;
 
   const auto eyes = [](std::string_view image, Place at) { return ImagePart{image, 150, 90, at.x, at.y - 10}; };
-  const auto mouth = [&](std::string_view image) { return ImagePart{image, 107, 33, face.x, face.y + 61}; };
+  const auto mouth = [&](std::string_view image, float shift = 0) {
+    return ImagePart{image, 107, 33, face.x + shift, face.y + 61};
+  };
   const auto eyeball = [](float x) { return EyeballPart{.part = {"eyeball.png", 26, 30, x, 10}, .size = 20}; };
   const auto arm = [&](std::string_view image, float side) {
     return ImagePart{image, 50 * build, 100 * build, design.spine_x + (side * 35 * build), 55 * build};
@@ -124,9 +129,9 @@ constexpr CharacterRecord patient(const PatientDesign& design) {
       .eyes_1_closed = eyes("eyes_1_closed.png", face),
       .mouth_1 = MouthPart{.part = mouth("mouth_1.png")},
       .mouth_1_smile = mouth("mouth_1_smile.png"),
-      .mouth_1_sad = mouth("mouth_1_sad.png"),
+      .mouth_1_sad = mouth("mouth_1_sad.png", design.sad_mouth_shift),
       .mouth_1_semisad = mouth("mouth_1_semisad.png"),
-      .head_2 = ImagePart{"head_2.png", design.head_width, design.head_height + gape, head_x, head_y},
+      .head_2 = ImagePart{"head_2.png", design.head_width, design.head_height + gape, head_x, head_y + jaw_drop},
       .eyes_2 = eyes("eyes_2.png", face_2),
       .eyes_2_closed = eyes("eyes_2_closed.png", face_2),
       .mouth_2 = {face_2.x, face_2.y + 78},
@@ -147,27 +152,32 @@ struct DoctorDesign {
   std::string_view hair_color;
   std::array<int, 3> skin_color = light_skin;
   float head_height = 0;
+  float size = 1;  // Of the whole puppet. On the menu, where all are at one scale, it must stay under the title.
 };
 
 // A doctor's left hand is raised: it waves, and in the cave it holds the rope.
 constexpr CharacterRecord doctor(const DoctorDesign& design) {
-  constexpr float scale = 0.8F;
+  const float size = design.size;
+  const float scale = 0.8F / size;
   const float face_y = (design.head_height / 2) - 85;
+  const auto part = [size](std::string_view image, float width, float height, float x, float y) {
+    return ImagePart{image, width * size, height * size, x * size, y * size};
+  };
   return {
       .sex = design.sex,
       .scale = scale,
       .rooms = {.reception = DoctorPlacement{.x = 84, .y = 380, .scale = scale}},
-      .body = {std::span(bodies).first(2), 110, 200},
+      .body = {std::span(bodies).first(2), 110 * size, 200 * size},
       .hair_color = design.hair_color,
-      .head_1 = {.part = {"head_1.png", 164, design.head_height, 0, 22}, .shake_offset_y = -14},
-      .eyes_1 = {"eyes_1.png", 96, 46, 0, face_y},
-      .eyes_1_closed = {"eyes_1_closed.png", 96, 46, 0, face_y},
-      .mouth_1 = MouthPart{.part = {"mouth_1.png", 52, 24, 0, face_y + 45}},
-      .arm_left = LeftArmPart{.part = {"arm_left.png", 72, 92, -26, -28},
+      .head_1 = {.part = part("head_1.png", 164, design.head_height, 0, 22), .shake_offset_y = -14 * size},
+      .eyes_1 = part("eyes_1.png", 96, 46, 0, face_y),
+      .eyes_1_closed = part("eyes_1_closed.png", 96, 46, 0, face_y),
+      .mouth_1 = MouthPart{.part = part("mouth_1.png", 52, 24, 0, face_y + 45)},
+      .arm_left = LeftArmPart{.part = part("arm_left.png", 72, 92, -26, -28),
                               .group = ArmLayer::back,
-                              .shake_offset_x = -10,
-                              .shake_offset_y = 50},
-      .arm_right = RightArmPart{.part = {"arm_right.png", 42, 108, 26, 3}, .group = ArmLayer::back},
+                              .shake_offset_x = -10 * size,
+                              .shake_offset_y = 50 * size},
+      .arm_right = RightArmPart{.part = part("arm_right.png", 42, 108, 26, 3), .group = ArmLayer::back},
       .dialog = {140, 30},
       .skin_color = design.skin_color,
   };
@@ -181,20 +191,23 @@ constexpr std::array<CharacterRecord, 10> character_table{
     patient({.sex = "girl", .hair_color = "y", .photo = "board-photo_c2.png",
              .body_height = 292, .tall = true, .head_width = 330, .head_height = 370, .face = {43, 60}}),
     patient({.sex = "girl", .hair_color = "r", .photo = "board-photo_c3.png", .body_height = 283,
-             .spine_x = -2.5F, .tall = true, .head_width = 290, .head_height = 324, .face = {-5, -17}}),
+             .spine_x = -2.5F, .tall = true, .head_width = 290, .head_height = 324, .face = {-5, -17},
+             .sad_mouth_shift = 5}),
     patient({.sex = "boy", .hair_color = "k", .photo = "board-photo_c4.png",
              .body_height = 246, .spine_x = -2, .head_width = 290, .head_height = 312, .face = {11, 11}}),
     patient({.sex = "girl", .hair_color = "k", .skin_color = dark_skin, .photo = "board-photo_c5.png",
-             .body_height = 244, .spine_x = -3.5F, .head_width = 340, .head_height = 332, .face = {-4, 12}}),
+             .body_height = 244, .spine_x = -3.5F, .head_width = 340, .head_height = 332, .face = {-4, 12},
+             .sad_mouth_shift = 9}),
     patient({.sex = "boy", .hair_color = "k", .skin_color = dark_skin, .photo = "board-photo_c6.png",
              .body_height = 292, .spine_x = -1.5F, .tall = true, .head_width = 260, .head_height = 308,
-             .face = {-6, 27}}),
+             .face = {-6, 27}, .sad_mouth_shift = 9}),
     patient({.sex = "boy", .hair_color = "y", .photo = "board-photo_c7.png",
              .body_height = 243, .spine_x = 0.5F, .head_width = 324, .head_height = 288, .face = {6, 18}}),
     patient({.sex = "girl", .hair_color = "k", .photo = "board-photo_c8.png",
-             .body_height = 239, .spine_x = -2, .head_width = 276, .head_height = 320, .face = {4, 17}}),
+             .body_height = 239, .spine_x = -2, .head_width = 276, .head_height = 320, .face = {4, 17},
+             .sad_mouth_shift = 3.5F}),
     doctor({.sex = "boy", .hair_color = "b", .head_height = 190}),
-    doctor({.sex = "girl", .hair_color = "k", .skin_color = tan_skin, .head_height = 230}),
+    doctor({.sex = "girl", .hair_color = "k", .skin_color = tan_skin, .head_height = 230, .size = 0.86F}),
 };
 
 constexpr std::array<ToothRecord, 16> tooth_table{{

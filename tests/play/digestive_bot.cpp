@@ -59,7 +59,7 @@ std::optional<NodeReport> next_pill(Player& player) {
     const std::optional<NodeReport> before = player.find("tablette_");
     player.advance(200ms);
     std::optional<NodeReport> pill = player.find("tablette_");
-    if (pill && before && pill->bounds == before->bounds && pill->bounds.bottom > screen.bottom - 10) return pill;
+    if (pill && before && pill->bounds == before->bounds && pill->bounds.bottom > screen.bottom - 90) return pill;
   }
   return {};
 }
