@@ -127,9 +127,19 @@ void Toddler::get_help() {
   scene_is_fresh_ = false;
   const int last_frame = one_in(2) ? random_.between(1, 600) : 3600;
   player_.play_until(win_game, [last_frame](int frame) { return frame == last_frame; });
+  // Too impatient to see the reward.
+  if (const auto next = player_.find("button_next_11"); next && one_in(2)) player_.tap(next->bounds.centre());
 }
 
+// Given its fair share of the taps, the back button would end most games within seconds.
 Point Toddler::pick_spot() {
+  const Point spot = any_spot();
+  const Point corner = player_.engine().screen.visible().point_at(anchors::bottom_left);
+  const bool on_back_button = Rect::around(corner, {140, 140}).contains(spot);
+  return on_back_button && !one_in(15) ? pick_spot() : spot;
+}
+
+Point Toddler::any_spot() {
   const Rect screen = player_.engine().screen.visible();
   std::vector<Rect> areas;
   if (one_in(3)) {

@@ -27,6 +27,7 @@ class Toddler {
   void get_help();
 
   Point pick_spot();
+  Point any_spot();
   Point spot_in(const Rect& area);
   void wait(int most_frames);
   bool one_in(int count) { return random_.between(1, count) == 1; }
