@@ -1,4 +1,4 @@
-// Set QUILLBEE_ROUNDS to play that many outings on each device, and QUILLBEE_SEED to begin with that seed.
+// Set QUILLBEE_ROUNDS to play that many times as long, and QUILLBEE_SEED to begin with that seed.
 #include "play/toddler.h"
 
 #include <fmt/format.h>
@@ -15,6 +15,7 @@ namespace quillbee::tests {
 namespace {
 
 constexpr Millis time_in_each_scene = 15s;
+constexpr int outings_in_a_round = 3;
 
 struct Edition {
   std::string name;
@@ -116,7 +117,7 @@ class ToddlerTest : public testing::TestWithParam<Edition> {};
 TEST_P(ToddlerTest, BreaksNothingLosesNoStarAndCanBeBroughtBackToTheReception) {
   const char* chosen = std::getenv("QUILLBEE_SEED");
   const int first_seed = chosen ? std::atoi(chosen) : GetParam().first_seed;
-  for (int seed = first_seed; seed < first_seed + rounds() && !HasFailure(); ++seed) {
+  for (int seed = first_seed; seed < first_seed + outings_in_a_round * rounds() && !HasFailure(); ++seed) {
     // Beforehand, so that a crash too leaves it behind.
     std::cout << "QUILLBEE_SEED=" << seed << std::endl;
     Outing outing(GetParam().options, seed);
