@@ -1,7 +1,5 @@
 #include "core/service_reply.h"
 
-#include <algorithm>
-
 #include "core/json_values.h"
 #include "engine/image_codec.h"
 
@@ -18,8 +16,7 @@ bool reports_success(const Json& reply) {
 }
 
 bool holds_picture(const HttpResponse& response, double longest_side) {
-  const auto size = measure_image(response.body);
-  return size && std::max(size->width, size->height) <= longest_side && !decode_image(response.body).pixels.empty();
+  return is_sound_image(response.body, longest_side);
 }
 
 }  // namespace quillbee::core

@@ -14,9 +14,9 @@ bool continues_character(char byte) { return (static_cast<unsigned char>(byte) &
 }  // namespace
 
 BitmapText::BitmapText(Group& parent, std::string text, const std::string& font_image, double font_size)
-    : Figure(parent), sheet_(engine().pictures.load(font_image)) {
+    : Figure(parent), sheet_(engine().pictures.load(font_image)), text_(std::move(text)) {
   read_font(std::filesystem::path(font_image).replace_extension(".json").string(), font_size);
-  set_text(std::move(text));
+  lay_out();
 }
 
 void BitmapText::read_font(const std::string& file, double font_size) {
@@ -34,10 +34,7 @@ void BitmapText::read_font(const std::string& file, double font_size) {
   }
 }
 
-void BitmapText::set_text(std::string text) {
-  text_ = std::move(text);
-  line_.clear();
-  size_.width = 0;
+void BitmapText::lay_out() {
   for (auto start = text_.cbegin(); start != text_.cend();) {
     const auto end = std::find_if_not(start + 1, text_.cend(), continues_character);
     if (const auto found = glyphs_.find(std::string_view(start, end)); found != glyphs_.end()) {

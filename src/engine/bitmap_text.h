@@ -20,7 +20,6 @@ class BitmapText : public Figure {
   BitmapText(Group& parent, std::string text, const std::string& font_image, double font_size);
 
   const std::string& text() const { return text_; }
-  void set_text(std::string text);
 
   Rect local_bounds() const override { return Rect::around({}, size_); }
   void paint(Painter& painter) const override;
@@ -32,6 +31,7 @@ class BitmapText : public Figure {
   };
 
   void read_font(const std::string& file, double font_size);
+  void lay_out();
 
   std::optional<Picture> sheet_;
   std::map<std::string, Glyph, std::less<>> glyphs_;

@@ -1,8 +1,6 @@
 #include "engine/button.h"
 
-#include "engine/image.h"
-#include "engine/shape.h"
-#include "engine/text.h"
+#include "engine/engine.h"
 
 namespace quillbee {
 namespace {
@@ -38,7 +36,7 @@ Button::Button(Group& parent, const LabelFaces& faces, Callback on_release) : Bu
 }
 
 void Button::press() {
-  if (alive() && enabled && on_release_) on_release_();
+  if (alive() && enabled && on_release_) engine().dispatcher.run("button", on_release_);
 }
 
 void Button::set_label(std::string label) {
@@ -60,6 +58,13 @@ void Button::show_held(bool held) {
   if (!over_face_) return;
   default_face_->visible = !held;
   over_face_->visible = held;
+
+  // Once something else has taken the focus, the end of the touch never comes here.
+  focus_watch_.cancel();
+  if (!held) return;
+  focus_watch_ = each_frame([this] {
+    if (!has_focus()) show_held(false);
+  });
 }
 
 }  // namespace quillbee

@@ -47,6 +47,7 @@ class Button : public Group {
   Node* default_face_ = nullptr;
   Node* over_face_ = nullptr;
   Text* label_ = nullptr;
+  Listener focus_watch_;
 };
 
 }  // namespace quillbee

@@ -114,9 +114,6 @@ void Emitter::age(Particle& particle) {
   const ParticleType& type = *particle.type;
   particle.age += frame_time;
 
-  if (const double speed = distance({}, particle.velocity); speed > 0) {
-    particle.velocity = particle.velocity * (std::max(0.0, speed + type.velocity_change * frame_seconds) / speed);
-  }
   particle.velocity.y += type.weight * gravity * frame_seconds;
   particle.position += particle.velocity * frame_seconds;
   particle.rotation = type.auto_orientation ? angle_between({}, particle.velocity) + 90

@@ -84,16 +84,6 @@ bool Files::make_folder(const std::string& name) const {
   return fs::is_directory(folder, error) && access(folder.c_str(), X_OK) == 0;
 }
 
-std::vector<std::string> Files::list(const std::string& folder) const {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (fs::directory_iterator entry(documents_ / folder, error), end; entry != end; entry.increment(error)) {
-    if (entry->is_regular_file(error)) names.push_back(entry->path().filename());
-  }
-  std::ranges::sort(names);
-  return names;
-}
-
 bool is_plain_name(std::string_view name) {
   const auto forbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < 0x20 || c == 0x7f; };
   return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden);

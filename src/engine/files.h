@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace quillbee {
 
@@ -46,8 +45,6 @@ class Files {
   bool remove(const std::string& name) const;
   // True when the folder is there afterwards and can be entered; "" is the documents directory itself.
   bool make_folder(const std::string& name) const;
-  // The names of the files in a folder, sorted.
-  std::vector<std::string> list(const std::string& folder) const;
 
  private:
   std::filesystem::path resources_;

@@ -72,6 +72,8 @@ bool Group::covers(Point local) const {
 void Group::destroy_children() {
   for (Node* child : std::vector(children_)) {
     if (child->parent_ == this) child->destroy();
+    // One that is still here is in the middle of its own `destroy`, which is left to finish.
+    if (child->parent_ == this) child->leave_parent();
   }
 }
 

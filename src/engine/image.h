@@ -34,7 +34,6 @@ class Image : public Figure {
   bool loaded() const { return picture_.has_value(); }
   // Shows another file at the same size.
   void set_file(const FilePath& file);
-  void set_size(Size size) { size_ = size; }
 
   Rect local_bounds() const override { return Rect::around({}, size_); }
   void paint(Painter& painter) const override;

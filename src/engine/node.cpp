@@ -40,8 +40,6 @@ Point Node::content_to_local(Point content) const {
 
 Point Node::content_position() const { return parent_ ? parent_->local_to_content(position) : position; }
 
-bool Node::shown() const { return alive() && visible && (!parent_ || parent_->shown()); }
-
 void Node::on_touch(const Owner& owner, TouchHandler handler) {
   touch_listener_ = std::make_shared<const TouchListener>(TouchListener{owner.lifetime(), std::move(handler)});
 }

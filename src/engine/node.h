@@ -63,8 +63,6 @@ class Node : public Owner {
   Point content_to_local(Point content) const;
   // Where the anchor point is on the screen.
   Point content_position() const;
-  // Whether it and all its ancestors are visible.
-  bool shown() const;
 
   // Sets the node's one touch listener, in place of any it had. A group hears the touches on its children.
   void on_touch(const Owner& owner, TouchHandler handler);

@@ -31,7 +31,6 @@ struct ParticleType {
 
   double velocity_start = 0;  // content units
   double velocity_variation = 0;
-  double velocity_change = 0;
   double direction_variation = 0;
   double weight = 0;  // 1 falls at 600 units per second squared
 

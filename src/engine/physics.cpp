@@ -62,8 +62,6 @@ void Body::destroy() {
   --engine().body_count;
 }
 
-Point Body::velocity() const { return to_point(body_.GetLinearVelocity()) * units_per_metre_; }
-
 void Body::set_velocity(Point velocity) { body_.SetLinearVelocity(to_vector(velocity / units_per_metre_)); }
 
 void Body::set_spin(double spin) { body_.SetAngularVelocity(to_angle(spin)); }

@@ -39,7 +39,6 @@ class Body : public Owner {
   ~Body() override;
 
   // Content units a second.
-  Point velocity() const;
   void set_velocity(Point velocity);
   // Degrees a second.
   void set_spin(double spin);

@@ -50,8 +50,12 @@ double ScrollView::within_ends(double value) const {
 }
 
 void ScrollView::scroll_to(double target, Millis time, Callback on_complete) {
-  if (on_complete) after(time, std::move(on_complete));
-  if (drag_ && has_focus()) return;
+  if (!drag_ || !has_focus()) glide_to(target, time);
+  // A transition of its own, so that no finger cancels it, and not a timer, so that it follows the last step.
+  if (on_complete) animate(*this, {.time = time}, std::move(on_complete));
+}
+
+void ScrollView::glide_to(double target, Millis time) {
   stop_moving();
   if (time <= Millis{}) return set_offset(target);
   const auto step = [this, start = offset(), target](double t) { set_offset(std::lerp(start, target, t)); };

@@ -46,6 +46,7 @@ class ScrollView : public Group {
     Millis last_time;
   };
 
+  void glide_to(double target, Millis time);
   bool touch(const TouchEvent& touch);
   void follow(const TouchEvent& touch);
   void let_go(Millis time);

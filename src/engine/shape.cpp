@@ -50,14 +50,12 @@ void Shape::paint(Painter& painter) const {
 }
 
 Rectangle::Rectangle(Group& parent, Size size, Color fill, double corner_radius)
-    : Shape(parent, rectangle_outline(size, corner_radius), fill), corner_radius_(corner_radius) {}
+    : Shape(parent, rectangle_outline(size, corner_radius), fill) {}
 
 Rectangle::Rectangle(Group& parent, const Rect& area, Color fill, double corner_radius)
     : Rectangle(parent, area.size(), fill, corner_radius) {
   position = area.centre();
 }
-
-void Rectangle::set_size(Size size) { outline_ = rectangle_outline(size, corner_radius_); }
 
 Disc::Disc(Group& parent, double radius, Color fill)
     : Shape(parent, rectangle_outline({2 * radius, 2 * radius}, radius), fill) {}

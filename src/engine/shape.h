@@ -33,11 +33,6 @@ class Rectangle : public Shape {
   Rectangle(Group& parent, Size size, Color fill = colors::white, double corner_radius = 0);
   // Laid over an area of the parent.
   Rectangle(Group& parent, const Rect& area, Color fill = colors::white, double corner_radius = 0);
-
-  void set_size(Size size);
-
- private:
-  double corner_radius_;
 };
 
 class Disc : public Shape {

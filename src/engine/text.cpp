@@ -22,11 +22,6 @@ void Text::set_text(std::string text) {
   lay_out();
 }
 
-void Text::set_style(TextStyle style) {
-  style_ = std::move(style);
-  lay_out();
-}
-
 void Text::lay_out() {
   size_.reset();
   texture_ = std::make_shared<Texture>([&engine = engine(), text = text_, style = style_] {

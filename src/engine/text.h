@@ -15,8 +15,6 @@ class Text : public Figure {
 
   const std::string& text() const { return text_; }
   void set_text(std::string text);
-  const TextStyle& style() const { return style_; }
-  void set_style(TextStyle style);
 
   Rect local_bounds() const override;
   void paint(Painter& painter) const override;

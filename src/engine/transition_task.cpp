@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/node.h"
+#include "engine/engine.h"
 
 namespace quillbee {
 
@@ -36,8 +36,10 @@ void TransitionTask::advance_frame() {
   elapsed_ += frame_time;
   if (elapsed_ < -time_tolerance) return;
 
+  // A hook that fails must not keep the transition from arriving: the game may be waiting for that.
+  Dispatcher& dispatcher = target_.engine().dispatcher;
   if (!std::exchange(started_, true)) {
-    if (tween_.on_start) tween_.on_start();
+    if (tween_.on_start) dispatcher.run("transition", tween_.on_start);
     if (!active()) return;
     if (tween_.mode != TweenMode::from) read_start_values();
   }
@@ -45,7 +47,7 @@ void TransitionTask::advance_frame() {
   const bool done = elapsed_ + time_tolerance >= tween_.time;
   const double progress = ease(tween_.easing, done ? 1 : elapsed_ / tween_.time);
   for (const Track& track : tracks_) *track.property = std::lerp(track.start, track.end, progress);
-  if (tween_.on_step) tween_.on_step(progress);
+  if (tween_.on_step) dispatcher.run("transition", [&] { tween_.on_step(progress); });
 
   if (!done || !active()) return;
   ended = true;

@@ -64,5 +64,41 @@ TEST_F(Channels, ACompletionDiesWithItsOwner) {
   advance();
 }
 
+struct GainMeter : Speaker {
+  std::shared_ptr<Samples> load(const std::filesystem::path&) override { return nullptr; }
+  void play(int, std::shared_ptr<Samples>, int) override {}
+  void stop(int) override {}
+  void set_paused(int channel, bool paused) override { held[channel] = paused; }
+  void set_gain(int channel, double gain) override { gains[channel] = gain; }
+
+  std::map<int, double> gains;
+  std::map<int, bool> held;
+};
+
+TEST_F(Channels, TheGainIsVolumeTimesFadeTimesMasterAndAPauseHoldsTheFade) {
+  GainMeter speaker;
+  Audio metered(engine(), speaker);
+  stage().each_frame([&] { metered.run_frame(); });
+  const Playback music = metered.play(sound, {.volume = 0.8, .loops = forever, .fade_in = 1s});
+  metered.play(sound, {.loops = forever}).set_volume(0.6);
+  EXPECT_EQ(speaker.gains[1], 0);
+
+  advance(500ms);
+  music.pause();
+  metered.set_suspended(true);
+  EXPECT_TRUE(speaker.held[2]);
+  metered.set_suspended(false);
+  advance(1s);
+  EXPECT_TRUE(speaker.held[1]);
+  EXPECT_FALSE(speaker.held[2]);
+  EXPECT_NEAR(speaker.gains[1], 0.4, 1e-6);
+
+  music.resume();
+  metered.set_master_volume(0.5);
+  advance(1s);
+  EXPECT_NEAR(speaker.gains[1], 0.4, 1e-6);
+  EXPECT_NEAR(speaker.gains[2], 0.3, 1e-6);
+}
+
 }  // namespace
 }  // namespace quillbee::tests

@@ -1,3 +1,4 @@
+#include "engine/button.h"
 #include "support/engine_test.h"
 
 namespace quillbee::tests {
@@ -55,22 +56,24 @@ struct Hooked : Group {
 };
 
 TEST_F(DisplayTree, HooksRunOnceFromTheOutsideInEvenWhenTheyDestroyTheirAncestors) {
-  std::string order;
   const int before = stats().nodes;
-  auto& outer = stage().add<Hooked>([&] { order += 'o'; });
-  auto& middle = outer.add<Hooked>([&] {
-    order += 'm';
-    outer.destroy();
-  });
-  middle.add<Hooked>([&] { order += 'i'; });
-  outer.add<Hooked>([&] { order += 's'; });
-  const Ref<Group> watch = middle;
+  for (const bool outer_first : {true, false}) {
+    std::string order;
+    auto& outer = stage().add<Hooked>([&] { order += 'o'; });
+    auto& middle = outer.add<Hooked>([&] {
+      order += 'm';
+      outer.destroy();
+    });
+    middle.add<Hooked>([&] { order += 'i'; });
+    outer.add<Hooked>([&] { order += 's'; });
+    const Ref<Group> watch = middle;
 
-  outer.destroy();
-  EXPECT_EQ(order, "omis");
-  EXPECT_EQ(stats().nodes, before);
-  EXPECT_FALSE(watch);
-  EXPECT_THROW(watch->to_front(), std::logic_error);
+    (outer_first ? outer : middle).destroy();
+    EXPECT_EQ(order, outer_first ? "omis" : "mosi");
+    EXPECT_EQ(stats().nodes, before);
+    EXPECT_FALSE(watch);
+    EXPECT_THROW(watch->to_front(), std::logic_error);
+  }
 }
 
 TEST_F(DisplayTree, AConstructorThatThrowsLeavesNothingBehind) {
@@ -91,6 +94,16 @@ TEST_F(DisplayTree, AnyKindOfHandlerMayDestroyItsOwnNode) {
   const std::map<std::string, Arm> kinds = {
       {"timer", [](Group& node, Callback act) { node.every(0ms, act); }},
       {"start hook", [](Group& node, Callback act) { node.animate(node, {.x = 1, .on_start = act}, act); }},
+      {"step hook", [](Group& node, Callback act) { node.animate(node, {.on_step = [act](double) { act(); }}, act); }},
+      {"button", [](Group& node, Callback act) { node.add<Button>(LabelFaces{}, act).press(); }},
+      {"sound",
+       [](Group& node, Callback act) {
+         Audio& audio = node.engine().audio;
+         const Playback playback = audio.play(audio.load("sounds/lift_open.ogg").value());
+         playback.on_complete(node, act);
+         playback.on_complete(node, act);
+         playback.stop();
+       }},
       {"completion", [](Group& node, Callback act) { node.animate(node, {.x = 1, .time = 0ms}, act); }},
       {"frame", [](Group& node, Callback act) { node.each_frame(act); }},
       {"key", [](Group& node, Callback act) { node.listen<KeyEvent>([act](const KeyEvent&) { act(); }); }},
@@ -113,9 +126,11 @@ TEST_F(DisplayTree, AnyKindOfHandlerMayDestroyItsOwnNode) {
     int calls = 0;
     Group& owner = stage().add_group();
     Group& node = owner.add_group();
+    const Lifetime memory = node.lifetime();
     arm(node, [&] {
       ++calls;
       owner.destroy();
+      ASSERT_TRUE(memory.in_memory()) << "freed under its handler";
       node.position.x = 5;
       node.add_group().after(0ms, [&] { ++calls; });
     });

@@ -19,7 +19,7 @@ TEST(Files, AWriteThatRunsOutOfRoomFailsAndKeepsTheOldContents) {
 
   EXPECT_FALSE(written);
   EXPECT_EQ(files.read(document("coins.dat")), "old");
-  EXPECT_THAT(files.list(""), testing::ElementsAre("coins.dat"));
+  EXPECT_THAT(files_in(documents.path()), testing::ElementsAre("coins.dat"));
 }
 
 TEST(Files, AFolderIsNoFile) {

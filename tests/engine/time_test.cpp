@@ -102,6 +102,17 @@ TEST_F(Time, ATransitionEndsSilentlyWithItsTarget) {
   EXPECT_EQ(stats().transitions, 0);
 }
 
+TEST_F(Time, ATransitionWhoseHooksFailStillArrivesAndEnds) {
+  expect_error("broken");
+  const auto fail = [](auto...) { throw std::runtime_error("broken"); };
+  node.animate(node, {.x = 100, .time = 50ms, .on_start = fail}, note());
+  node.animate(node, {.y = 100, .time = 50ms, .on_step = fail}, note());
+  advance(100ms);
+  EXPECT_EQ(node.position, Point(100, 100));
+  EXPECT_THAT(frames, ElementsAre(3, 3));
+  EXPECT_EQ(stats().transitions, 0);
+}
+
 TEST(Easing, CurvesHaveTheirKnownShapes) {
   const struct {
     Easing easing;

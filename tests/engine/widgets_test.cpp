@@ -31,6 +31,20 @@ TEST_F(Buttons, ActOnlyWhenEnabledAndReleasedWhereTheyWerePressed) {
   EXPECT_EQ(engine().touch.focus(), nullptr);
 }
 
+TEST_F(Buttons, ComeUpAgainWhenTheFocusIsTakenFromThem) {
+  const ImageFaces faces{"images/icon.png", "images/particles/ui_particle_blink.png", {50, 50}};
+  stage().add<Button>(faces, [] { FAIL(); }).position = {100, 100};
+  touch(TouchPhase::began, {100, 100});
+  advance(100ms);
+  ASSERT_EQ(images("blink").size(), 1);
+
+  stage().add_group().take_focus();
+  touch(TouchPhase::ended, {100, 100});
+  advance();
+  EXPECT_TRUE(images("blink").empty());
+  EXPECT_EQ(images("icon").size(), 1);
+}
+
 // A window of 200 onto content of 600 and a margin of 40: its offsets run from 0 to -440.
 class Scrolling : public EngineTest {
  protected:
@@ -81,6 +95,13 @@ TEST_F(Scrolling, AProgrammedScrollMayPassTheEndAndAlwaysCompletes) {
   advance(500ms);
   EXPECT_NEAR(view.offset(), -250, 1e-6);
   EXPECT_EQ(completions, 2);
+}
+
+TEST_F(Scrolling, HasArrivedWhenItCompletes) {
+  std::optional<double> offset;
+  view.scroll_to(-300, 50ms, [&] { offset = view.offset(); });
+  advance(50ms);
+  EXPECT_EQ(offset, -300);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(AdsDisabled, AnEditionThatCannotServeSaysWhyAndDoesNothingElse) {
     EXPECT_THAT(run.events().take(), IsEmpty()) << why;
     EXPECT_THAT(run.calls, IsEmpty());
     EXPECT_EQ(run.figures(), 0U);
-    EXPECT_THAT(run.engine().files.list(""), ElementsAre("session.dat"));
+    EXPECT_THAT(run.saved_files(), ElementsAre("session.dat"));
   }
 }
 

@@ -84,8 +84,7 @@ TEST_F(Ads, TheShippedEditionSaysThatItHasNoneAndLeavesNoTraceOfThem) {
   for (const auto& called : player.events().all<simulator::PluginCalled>()) {
     EXPECT_EQ(called.plugin, "plugin.tivoro.notifications_v2") << called.call;
   }
-  EXPECT_THAT(player.engine().files.list(""),
-              testing::IsSubsetOf({"session.dat", "options.data", "coins.dat", "lrooms.dat"}));
+  EXPECT_THAT(player.saved_files(), testing::IsSubsetOf({"session.dat", "options.data", "coins.dat", "lrooms.dat"}));
 }
 
 TEST_F(Ads, ServedSettingsBringANetworksAdToTheLiftAndServeTheNextRunFromTheCache) {

@@ -102,7 +102,7 @@ TEST_F(NetworkTest, AFailedDownloadLeavesNoFile) {
   }
   advance();
 
-  EXPECT_THAT(engine().files.list(""), ElementsAre("whole"));
+  EXPECT_THAT(saved_files(), ElementsAre("whole"));
   EXPECT_EQ(engine().files.read(document("whole")), "picture");
 }
 

@@ -52,7 +52,7 @@ class OnlineTest : public GameTest {
   // The contents of the files that lie in the documents directory itself, but for those whose names begin so.
   std::map<std::string, std::string> files_except(const std::vector<std::string>& beginnings) const {
     std::map<std::string, std::string> files;
-    for (const std::string& name : Files({}, documents.path()).list("")) {
+    for (const std::string& name : files_in(documents.path())) {
       const auto begins_it = [&name](const std::string& beginning) { return name.starts_with(beginning); };
       if (std::ranges::none_of(beginnings, begins_it)) files[name] = documents.read(name);
     }

@@ -1,11 +1,22 @@
 #include "support/temporary_directory.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
 #include "engine/files.h"
 
 namespace quillbee::tests {
+
+std::vector<std::string> files_in(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.is_regular_file()) names.push_back(entry.path().filename());
+  }
+  std::ranges::sort(names);
+  return names;
+}
 
 TemporaryDirectory::TemporaryDirectory() {
   std::string pattern = std::filesystem::temp_directory_path() / "quillbee-test-XXXXXX";

@@ -3,8 +3,12 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillbee::tests {
+
+// The names of the files in a folder, sorted; none when the folder is not there.
+std::vector<std::string> files_in(const std::filesystem::path& folder);
 
 // A new, empty directory that goes with all it holds.
 class TemporaryDirectory {

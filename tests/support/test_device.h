@@ -41,6 +41,11 @@ class TestDevice : private WithDocuments, public simulator::Simulator {
   // How many sounds whose name starts like this have been played since the events were last cleared.
   int times_heard(std::string_view sound);
 
+  // The names of the files in the documents directory, or in a folder of it; sorted.
+  std::vector<std::string> saved_files(const std::string& folder = "") {
+    return files_in(engine().files.path(document(folder)));
+  }
+
   // From now on errors whose message, or missing files whose name, contain the piece pass, and one must come.
   void expect_error(std::string piece) { expected_errors_.push_back({std::move(piece)}); }
   void expect_missing(std::string piece) { expected_missing_.push_back({std::move(piece)}); }

@@ -54,7 +54,7 @@ class HouseRun : public tests::CoreDevice {
     for (const auto& request : events().all<simulator::HttpRequested>()) urls.push_back(request.url);
     return urls;
   }
-  Strings cache() { return engine().files.list(cache_folder); }
+  Strings cache() { return saved_files(cache_folder); }
 
  private:
   LibAdsUtils utils_{context};
