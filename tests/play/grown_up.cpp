@@ -6,6 +6,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "lib_ads/loading_cover.h"
+
 namespace quillbee::tests {
 namespace {
 
@@ -28,6 +30,13 @@ std::optional<Point> topmost_cross(Player& player) {
     if (closes_something(*node) && screen.contains(node->bounds.centre())) return node->bounds.centre();
   }
   return {};
+}
+
+// It has no cross, and goes by itself.
+bool ad_is_loading(Player& player) {
+  return std::ranges::any_of(player.engine().stage.children(), [](const Node* node) {
+    return dynamic_cast<const lib_ads::LoadingCover*>(node) != nullptr;
+  });
 }
 
 // There is nothing to press in the lift.
@@ -55,7 +64,7 @@ void tap_until(Player& player, std::string_view goal, const std::function<bool()
 }  // namespace
 
 bool is_covered(Player& player) {
-  return player.system().alert() || player.core().KEY_EVENT_BLOCKED || topmost_cross(player);
+  return player.system().alert() || player.core().KEY_EVENT_BLOCKED || ad_is_loading(player) || topmost_cross(player);
 }
 
 void uncover(Player& player) {

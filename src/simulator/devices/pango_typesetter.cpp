@@ -123,7 +123,3 @@ class PangoTypesetter : public Typesetter {
 std::unique_ptr<Typesetter> make_pango_typesetter() { return std::make_unique<PangoTypesetter>(); }
 
 }  // namespace quillbee::simulator
-
-// For the leak sanitizer. Fontconfig holds its memory by offsets instead of pointers, which makes it look lost.
-// NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming)
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
