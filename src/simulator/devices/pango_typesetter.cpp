@@ -119,7 +119,3 @@ class PangoTypesetter : public Typesetter {
 };
 
 }  // namespace
-
-std::unique_ptr<Typesetter> make_pango_typesetter() { return std::make_unique<PangoTypesetter>(); }
-
-}  // namespace quillbee::simulator
