@@ -41,6 +41,9 @@ MeteredPlayer::MeteredPlayer(std::string metered_scene, Output output)
       output_(output),
       quad_(blended_quad(engine().screen.whole, options().display)) {
   if (!draws()) return;
+  // The empty frames of the game's start delay have passed unseen.
+  for (Millis shown{}; shown < app::Game::start_delay; shown += frame_time)
+    graphics().draw_off_screen({.view = quad_.view});
   graphics().draw_off_screen(quad_);
   quad_memory_ = graphics().texture_memory();
   draw_frame();

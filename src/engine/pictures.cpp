@@ -49,12 +49,12 @@ std::optional<Picture> Pictures::open(const FilePath& file, int density, const s
   if (!pixels && (contents = engine_.files.read(file))) pixels = measure_image(*contents);
   if (!pixels) return std::nullopt;
 
-  auto decode = [&engine = engine_, file, contents = std::move(contents), reported_name] {
-    Bitmap bitmap = decode_image(contents ? *contents : engine.files.read(file).value_or(""));
-    if (bitmap.pixels.empty()) engine.events.dispatch(ResourceMissingEvent{reported_name});
-    return bitmap;
+  auto decode = [&files = engine_.files, file, contents = std::move(contents)] {
+    return decode_image(contents ? *contents : files.read(file).value_or(""));
   };
-  return Picture{std::make_shared<Texture>(std::move(decode)), *pixels * (1.0 / density), density};
+  auto report = [&events = engine_.events, reported_name] { events.dispatch(ResourceMissingEvent{reported_name}); };
+  Texture::Source source{.produce = std::move(decode), .thread_safe = true, .on_failure = std::move(report)};
+  return Picture{std::make_shared<Texture>(std::move(source)), *pixels * (1.0 / density), density};
 }
 
 void Pictures::release_unused() {

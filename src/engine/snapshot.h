@@ -20,6 +20,8 @@ class Snapshot : public Node {
 
  protected:
   Point pivot() const override { return {}; }
+  // The texture holds those of the subject, which must not wait until this node is freed.
+  void on_destroy() override { texture_.reset(); }
 
  private:
   std::shared_ptr<Texture> texture_;

@@ -22,15 +22,17 @@ class Texture {
     virtual ~Upload() = default;
   };
 
-  // The source answers an empty bitmap when it fails; such a texture draws nothing.
-  explicit Texture(std::function<Bitmap()> source) : source_(std::move(source)) {}
+  struct Source {
+    std::function<Bitmap()> produce;   // answers an empty bitmap when it fails; such a texture draws nothing
+    bool thread_safe = false;          // so the device may produce several at once, on threads of its own
+    std::function<void()> on_failure;  // optional; called once, on the game's thread
+  };
 
-  Bitmap produce() const { return source_(); }
+  explicit Texture(Source source) : source(std::move(source)) {}
+  explicit Texture(std::function<Bitmap()> produce) : source{.produce = std::move(produce)} {}
 
+  const Source source;
   std::unique_ptr<Upload> upload;
-
- private:
-  std::function<Bitmap()> source_;
 };
 
 }  // namespace quillbee

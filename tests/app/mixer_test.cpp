@@ -173,6 +173,19 @@ TEST_P(Mixer, PlaysEveryNameFromItsFileAtItsVolume) {
   }
 }
 
+TEST_P(Mixer, RepeatsASoundAsOftenAsAsked) {
+  Audio& audio = device.engine().audio;
+  const Sound click = audio.load("sounds/snd_generic." + GetParam().second).value();
+  const auto energy_with = [&](int loops) {
+    audio.play(click, {.loops = loops});
+    const Wave heard = record(click.samples->length * 5 + latency);
+    return dot(heard, heard);
+  };
+  const double once = energy_with(0);
+  EXPECT_NEAR(energy_with(2) / once, 3, 0.01);
+  EXPECT_GT(energy_with(forever) / once, 4.5);
+}
+
 INSTANTIATE_TEST_SUITE_P(FileTypes, Mixer,
                          testing::Values(std::pair{Platform::simulator, "caf"}, std::pair{Platform::android, "ogg"}),
                          [](const auto& test) { return test.param.second; });

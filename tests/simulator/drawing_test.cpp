@@ -279,7 +279,9 @@ TEST_F(DrawingTest, ReportsPicturesThatAreMissingDamagedOrAbsurdAndDrawsNothing)
     EXPECT_EQ(stage().add_image(name, {40, 40}).size(), Size(40, 40));
   }
 
-  expect({{{5, 5}, black}});
+  add_quarters({100, 100});  // is decoded beside the damaged one
+
+  expect({{{5, 5}, black}, {{90, 90}, red}});
   shoot();
   EXPECT_EQ(events().all<ResourceMissingEvent>().size(), 4);
 }
@@ -293,8 +295,11 @@ TEST_F(DrawingTest, ASnapshotOutlastsItsSubjectAndFreesItsTexture) {
   expect({{{20, 20}, {128, 0, 0}}, {{20, 40}, {0, 0, 128}}});
 
   EXPECT_GT(graphics().texture_memory(), 0);
-  snapshot.destroy();
-  engine().pictures.release_unused();
+  stage().after(0ms, [&] {  // as at the end of a fade, where the node is not freed at once
+    snapshot.destroy();
+    engine().pictures.release_unused();
+  });
+  advance();
   EXPECT_EQ(graphics().texture_memory(), 0);
 }
 

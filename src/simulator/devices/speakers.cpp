@@ -28,37 +28,75 @@ struct SoundFile {
   CHandle<SNDFILE, sf_close> file;
 };
 
-class SilentSpeaker : public Speaker {
+struct KnownFile : Samples {
+  std::filesystem::path path;
+};
+
+// Reads no more of a sound than its length.
+class FileSpeaker : public Speaker {
  public:
   std::shared_ptr<Samples> load(const std::filesystem::path& file) override {
     const SoundFile sound(file);
     if (!sound.readable()) return nullptr;
-    auto samples = std::make_shared<Samples>();
+    auto samples = std::make_shared<KnownFile>();
     samples->length = sound.length();
+    samples->path = file;
     return samples;
   }
+};
+
+class SilentSpeaker : public FileSpeaker {
+ public:
   void play(int /*channel*/, std::shared_ptr<Samples> /*samples*/, int /*loops*/) override {}
   void stop(int /*channel*/) override {}
   void set_paused(int /*channel*/, bool /*paused*/) override {}
   void set_gain(int /*channel*/, double /*gain*/) override {}
 };
 
-// In the format of the output; empty when it cannot be converted.
-std::vector<Uint8> decode(const SoundFile& sound) {
-  const CHandle<SDL_AudioStream, SDL_FreeAudioStream> converter(SDL_NewAudioStream(
-      AUDIO_F32SYS, sound.format.channels, sound.format.samplerate, AUDIO_S16SYS, output_channels, output_rate));
-  if (!converter) return {};
-  std::vector<float> piece(4096 * sound.format.channels);
-  while (const sf_count_t count = sf_read_float(sound.file.get(), piece.data(), std::ssize(piece))) {
-    SDL_AudioStreamPut(converter.get(), piece.data(), static_cast<int>(count * sizeof(float)));
+// A file that is decoded piece by piece as the mixer asks for it, so that no frame waits for a whole tune.
+class Stream {
+ public:
+  Stream(const std::filesystem::path& file, int loops) : sound_(file), loops_left_(loops) {
+    if (!sound_.readable()) return;
+    converter_.reset(SDL_NewAudioStream(AUDIO_F32SYS, sound_.format.channels, sound_.format.samplerate, AUDIO_S16SYS,
+                                        output_channels, output_rate));
+    piece_.resize(static_cast<size_t>(output_buffer_frames) * sound_.format.channels);
   }
-  SDL_AudioStreamFlush(converter.get());
-  std::vector<Uint8> bytes(SDL_AudioStreamAvailable(converter.get()));
-  SDL_AudioStreamGet(converter.get(), bytes.data(), static_cast<int>(bytes.size()));
-  return bytes;
-}
 
-class SoundCard : public Speaker {
+  bool playable() const { return converter_ != nullptr; }
+
+  // A `Mix_EffectFunc_t`, called on the mixer's thread. Past the end it leaves the output as it is.
+  static void fill(int /*channel*/, void* output, int bytes, void* self) {
+    Stream& stream = *static_cast<Stream*>(self);
+    while (!stream.ended_ && SDL_AudioStreamAvailable(stream.converter_.get()) < bytes) stream.decode_piece();
+    SDL_AudioStreamGet(stream.converter_.get(), output, bytes);
+  }
+
+ private:
+  void decode_piece() {
+    sf_count_t count = read();
+    if (count == 0 && loops_left_ != 0) {
+      if (loops_left_ > 0) --loops_left_;
+      sf_seek(sound_.file.get(), 0, SEEK_SET);
+      count = read();
+    }
+    const int bytes = static_cast<int>(count * sizeof(float));
+    ended_ = count == 0 || SDL_AudioStreamPut(converter_.get(), piece_.data(), bytes) != 0;
+    if (ended_) SDL_AudioStreamFlush(converter_.get());
+  }
+
+  sf_count_t read() { return sf_read_float(sound_.file.get(), piece_.data(), std::ssize(piece_)); }
+
+  SoundFile sound_;
+  int loops_left_;
+  CHandle<SDL_AudioStream, SDL_FreeAudioStream> converter_;
+  std::vector<float> piece_;
+  bool ended_ = false;
+};
+
+// The mixer's channels play only what is whole in memory. So each loops over a moment of silence, and an effect
+// writes the stream over it.
+class SoundCard : public FileSpeaker {
  public:
   SoundCard() { Mix_AllocateChannels(channel_count); }
   SoundCard(const SoundCard&) = delete;
@@ -68,34 +106,29 @@ class SoundCard : public Speaker {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  std::shared_ptr<Samples> load(const std::filesystem::path& file) override {
-    const SoundFile sound(file);
-    if (!sound.readable()) return nullptr;
-    auto samples = std::make_shared<Decoded>();
-    samples->length = sound.length();
-    samples->bytes = decode(sound);
-    samples->chunk = {
-        .abuf = samples->bytes.data(), .alen = static_cast<Uint32>(samples->bytes.size()), .volume = MIX_MAX_VOLUME};
-    return samples->bytes.empty() ? nullptr : samples;
-  }
-
   void play(int channel, std::shared_ptr<Samples> samples, int loops) override {
-    Mix_PlayChannel(channel - 1, &static_cast<Decoded&>(*samples).chunk, loops);
-    playing_[channel - 1] = std::move(samples);  // only now has the mixer let go of the previous ones
+    stop(channel);
+    const auto& stream = streams_[channel - 1] =
+        std::make_unique<Stream>(static_cast<KnownFile&>(*samples).path, loops);
+    if (!stream->playable()) return;
+    constexpr int for_ever = -1;
+    Mix_RegisterEffect(channel - 1, Stream::fill, nullptr, stream.get());
+    Mix_PlayChannel(channel - 1, &silence_, for_ever);
   }
-  void stop(int channel) override { Mix_HaltChannel(channel - 1); }
+  void stop(int channel) override {
+    Mix_HaltChannel(channel - 1);
+    Mix_UnregisterAllEffects(channel - 1);
+    streams_[channel - 1].reset();
+  }
   void set_paused(int channel, bool paused) override { paused ? Mix_Pause(channel - 1) : Mix_Resume(channel - 1); }
   void set_gain(int channel, double gain) override {
     Mix_Volume(channel - 1, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
   }
 
  private:
-  struct Decoded : Samples {
-    std::vector<Uint8> bytes;
-    Mix_Chunk chunk{};
-  };
-
-  std::array<std::shared_ptr<Samples>, channel_count> playing_;
+  std::array<Uint8, sizeof(Sint16) * output_channels * output_buffer_frames> zeros_{};
+  Mix_Chunk silence_{.abuf = zeros_.data(), .alen = static_cast<Uint32>(zeros_.size()), .volume = MIX_MAX_VOLUME};
+  std::array<std::unique_ptr<Stream>, channel_count> streams_;
 };
 
 }  // namespace

@@ -9,6 +9,9 @@ namespace {
 
 // From this many texels to a pixel, plain smoothing skips texels and the picture sparkles.
 constexpr double mipmap_threshold = 1.9;
+// The mipmaps of a large sheet cost megabytes and a stalled frame, so it gets them only when the sparkle would show.
+constexpr double large_sheet_threshold = 2.4;
+constexpr double large_sheet_pixels = 1.5e6;
 // In pixels. A smaller picture is drawn whole: its patches would cost more than they save.
 constexpr double least_patched_area = 96 * 96;
 constexpr Rect whole_texture{0, 0, 1, 1};
@@ -96,7 +99,9 @@ class Batcher {
     const double plain_shrink = texels_per_unit(vertices, pixels) / pixels_per_unit_;
     const double shrink = std::max(plain_shrink, texels_between_samples(draw, pixels));
     if (shrink > plain_shrink) material_.mipmap_bias = std::log2(shrink / plain_shrink);
-    material_.sampling = {.repeat = draw.repeat, .mipmaps = shrink >= mipmap_threshold};
+    const bool is_large = pixels.width * pixels.height >= large_sheet_pixels;
+    material_.sampling = {.repeat = draw.repeat,
+                          .mipmaps = shrink >= (is_large ? large_sheet_threshold : mipmap_threshold)};
 
     // Mipmaps and effects reach further than plain smoothing does, into the neighbours of a sheet's frame.
     const Rect source = enclosing(vertices, texel_of);

@@ -1,11 +1,22 @@
 #include "simulator/gl/gl_graphics.h"
 
+#include <malloc.h>
+
 #include <cmath>
 
 #include "simulator/gl/renderer.h"
 
 namespace quillbee::simulator {
 namespace {
+
+// Each scene frees megabytes of pixels, and the next needs as many. Memory that has gone back to the system, or
+// lies in another thread's heap, would have to be faulted in again, which takes longer than filling it.
+void keep_freed_memory() {
+  constexpr int megabyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
+  mallopt(M_TRIM_THRESHOLD, 128 * megabyte);
+  mallopt(M_ARENA_MAX, 1);
+}
 
 GLuint make_framebuffer(int width, int height) {
   GLuint texture = 0;
@@ -21,7 +32,9 @@ GLuint make_framebuffer(int width, int height) {
 
 }  // namespace
 
-GlGraphics::GlGraphics(const Display& display, GlContext* window) : display_(display), context_(window) {}
+GlGraphics::GlGraphics(const Display& display, GlContext* window) : display_(display), context_(window) {
+  keep_freed_memory();
+}
 
 GlGraphics::~GlGraphics() = default;
 

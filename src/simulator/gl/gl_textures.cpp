@@ -1,6 +1,25 @@
 #include "simulator/gl/gl_textures.h"
 
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
+
 namespace quillbee::simulator {
+namespace {
+
+// Each of them once.
+std::vector<Texture*> awaiting_decoding(const DrawList& list) {
+  std::vector<Texture*> waiting;
+  for (const Draw& draw : list.draws) {
+    Texture* texture = draw.texture.get();
+    if (!texture || texture->upload || !texture->source.thread_safe) continue;
+    if (std::ranges::count(waiting, texture) == 0) waiting.push_back(texture);
+  }
+  return waiting;
+}
+
+}  // namespace
 
 GlTexture::GlTexture(const Bitmap& bitmap, std::shared_ptr<TextureLedger> ledger)
     : pixels(bitmap.width, bitmap.height),
@@ -9,9 +28,9 @@ GlTexture::GlTexture(const Bitmap& bitmap, std::shared_ptr<TextureLedger> ledger
       bytes_(bitmap.pixels.size()) {
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
+  apply({});  // first, or the driver sets room aside for mipmaps
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap.pixels.data());
-  apply({});
   ledger_->bytes += bytes_;
 }
 
@@ -39,13 +58,37 @@ void GlTexture::apply(Sampling sampling) {
 }
 
 GlTexture* GlTextures::find(Texture& texture) {
-  if (!texture.upload) {
-    const Bitmap bitmap = texture.produce();
-    // A bare upload remembers the failure, so that it is not tried and reported on every frame.
-    texture.upload =
-        bitmap.pixels.empty() ? std::make_unique<Texture::Upload>() : std::make_unique<GlTexture>(bitmap, ledger_);
-  }
+  if (!texture.upload) upload(texture, texture.source.produce());
   return dynamic_cast<GlTexture*>(texture.upload.get());
+}
+
+void GlTextures::prepare(const DrawList& list) {
+  const std::vector<Texture*> waiting = awaiting_decoding(list);
+  if (waiting.size() < 2) return;
+
+  std::vector<std::packaged_task<Bitmap()>> jobs;
+  std::vector<std::future<Bitmap>> bitmaps;
+  for (const Texture* texture : waiting)
+    bitmaps.push_back(jobs.emplace_back(std::cref(texture->source.produce)).get_future());
+
+  std::atomic<size_t> next_job = 0;
+  std::vector<std::jthread> workers(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, jobs.size()));
+  for (std::jthread& worker : workers) {
+    worker = std::jthread([&] {
+      for (size_t job = next_job++; job < jobs.size(); job = next_job++) std::exchange(jobs[job], {})();
+    });
+  }
+  for (size_t i = 0; i < waiting.size(); ++i) upload(*waiting[i], bitmaps[i].get());
+}
+
+void GlTextures::upload(Texture& texture, const Bitmap& bitmap) {
+  if (!bitmap.pixels.empty()) {
+    texture.upload = std::make_unique<GlTexture>(bitmap, ledger_);
+    return;
+  }
+  // A bare upload remembers the failure, so that it is not tried and reported on every frame.
+  texture.upload = std::make_unique<Texture::Upload>();
+  if (texture.source.on_failure) texture.source.on_failure();
 }
 
 void GlTextures::delete_ended() {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/texture.h"
+#include "engine/draw_list.h"
 #include "simulator/gl/patches.h"
 
 namespace quillbee::simulator {
@@ -52,10 +52,14 @@ class GlTextures {
  public:
   // Uploads it on first use; null when it has no pixels.
   GlTexture* find(Texture& texture);
+  // Uploads the list's new pictures, decoded side by side: a scene's first frame brings dozens.
+  void prepare(const DrawList& list);
   void delete_ended();
   std::size_t bytes() const { return ledger_->bytes; }
 
  private:
+  void upload(Texture& texture, const Bitmap& bitmap);
+
   std::shared_ptr<TextureLedger> ledger_ = std::make_shared<TextureLedger>();
 };
 

@@ -166,7 +166,9 @@ Renderer::Renderer() {
 void Renderer::draw(const DrawList& list, const Target& target) {
   // All uploads come first: making the pixels of a snapshot draws another list.
   textures_.delete_ended();
-  const Batches batches = make_batches(list, target.area.width() / list.view.width(), textures_);
+  textures_.prepare(list);
+  const Batches batches = list.draws.empty() ? warm_up_.next_step(textures_)
+                                             : make_batches(list, target.area.width() / list.view.width(), textures_);
   const std::vector<Confinement> confinements = confine(list, textures_);
 
   const Pass pass(list, target, programs_);

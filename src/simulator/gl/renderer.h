@@ -4,6 +4,7 @@
 #include "simulator/gl/batches.h"
 #include "simulator/gl/gl_textures.h"
 #include "simulator/gl/programs.h"
+#include "simulator/gl/warm_up.h"
 
 namespace quillbee::simulator {
 
@@ -25,6 +26,7 @@ class Renderer {
  private:
   GlTextures textures_;
   Programs programs_;
+  WarmUp warm_up_;
 };
 
 }  // namespace quillbee::simulator
