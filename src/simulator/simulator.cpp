@@ -132,8 +132,3 @@ void Simulator::save_screenshot(const std::filesystem::path& png_file) {
 // D-Bus, which SDL starts for a window, is never told to tidy up.
 // NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
-
-// For the leak sanitizer. Fontconfig holds its memory by offsets instead of pointers, which makes it look lost,
-// and SDL unloads D-Bus without letting it free its own.
-// NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming)
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so"; }

@@ -119,3 +119,7 @@ class PangoTypesetter : public Typesetter {
 };
 
 }  // namespace
+
+std::unique_ptr<Typesetter> make_pango_typesetter() { return std::make_unique<PangoTypesetter>(); }
+
+}  // namespace quillbee::simulator
