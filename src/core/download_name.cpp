@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/helpers.h"
+#include "core/tools/strings.h"
 #include "engine/files.h"
 
 namespace quillbee::core {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/helpers.h"
 #include "core/json_values.h"
+#include "core/tools/strings.h"
 #include "engine/engine.h"
 
 namespace quillbee::core::load_save {

@@ -4,12 +4,13 @@
 
 #include "core/context.h"
 #include "core/osd.h"
-#include "core/small_tools.h"
 #include "core/sound_table.h"
 #include "engine/engine.h"
 
 namespace quillbee::core {
 namespace {
+
+constexpr std::string_view get_sfx_suffix(Target target) { return target == Target::itunes ? ".caf" : ".ogg"; }
 
 constexpr int reserved_channels = 2;
 constexpr Millis music_fade_in = 2000ms;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/helpers.h"
+#include "core/tools/strings.h"
 #include "lib_ads/json_members.h"
 
 namespace quillbee::lib_ads {

@@ -3,7 +3,7 @@
 #include <numeric>
 #include <vector>
 
-#include "core/helpers.h"
+#include "core/tools/chance.h"
 #include "engine/engine.h"
 
 namespace quillbee::services {

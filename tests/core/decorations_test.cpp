@@ -1,7 +1,8 @@
 #include "core/lib_particles.h"
 #include "core/osd.h"
 #include "core/sprite_sheets_def.h"
-#include "core/ui.h"
+#include "core/ui/caption_button.h"
+#include "core/ui/label.h"
 #include "support/core_test.h"
 
 namespace quillbee::core {

@@ -3,7 +3,8 @@
 #include "core/developer/layout_tools.h"
 #include "core/developer/memory_watch.h"
 #include "core/developer/placeholders.h"
-#include "core/small_tools.h"
+#include "core/tools/text_fitting.h"
+#include "core/tools/times.h"
 #include "engine/image_codec.h"
 #include "support/core_test.h"
 

@@ -1,7 +1,7 @@
 #include "core/database.h"
-#include "core/helpers.h"
 #include "core/json_values.h"
 #include "core/load_save.h"
+#include "core/tools/strings.h"
 #include "support/core_test.h"
 
 namespace quillbee::core {

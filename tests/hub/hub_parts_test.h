@@ -20,8 +20,6 @@ class HubPartsTest : public EngineTest {
     core_.sounds.load();
   }
 
-  bool shows(std::string_view image) const { return !images(image).empty(); }
-  void tap_image(std::string_view image) { tap(images(image).at(0).bounds.centre()); }
   // The image's place among all that is drawn, from the bottom.
   int depth_of(std::string_view image) const {
     const auto all = nodes();

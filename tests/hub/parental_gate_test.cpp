@@ -25,10 +25,6 @@ class ParentalGateTest : public tests::HubPartsTest {
     for (const char digit : digits) press(std::string(1, digit));
   }
   std::string typed() const { return texts().back().text.value_or(""); }
-  std::string answer() const {
-    const std::string sum = texts(" + ").at(0).text.value_or("");
-    return std::to_string(std::stoi(sum) + std::stoi(sum.substr(sum.find('+') + 1)));
-  }
 
   std::string outcome_;
 };
@@ -75,7 +71,7 @@ TEST_F(ParentalGateTest, AWrongAnswerIsShakenOffAndTheRightOnePassesOnce) {
   press("cancel");  // nothing reacts during the shake
   advance(450ms);
 
-  type(answer());
+  type(gate_answer());
   press("continue");
   advance(900ms);
   EXPECT_EQ(outcome_, "");
@@ -93,7 +89,7 @@ TEST_F(ParentalGateTest, ItsButtonsFailAndTheBackKeyDropsEvenARightAnswer) {
   }
 
   ask();
-  type(answer());
+  type(gate_answer());
   press("continue");
   EXPECT_FALSE(key("a"));
   EXPECT_TRUE(key("q"));

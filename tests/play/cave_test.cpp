@@ -13,9 +13,6 @@ class Cave : public testing::Test, public Player {
   double progress() { return wait_for("ambulance_progress-bar_2").bounds.width() / 145; }
   bool leans_right() { return wait_for("helmet").position.x > Screen::centre.x; }
   double wall_y() { return images("wall_a").at(0).position.y; }
-  int stored(const std::string& file, const std::string& field) {
-    return Json::parse(*engine().files.read(document(file))).at(field);
-  }
 };
 
 TEST_F(Cave, ARescueFromTheRingingLaptopEarnsAStarAndCountsAPatient) {
@@ -30,7 +27,7 @@ TEST_F(Cave, ARescueFromTheRingingLaptopEarnsAStarAndCountsAPatient) {
   lean_left(*this);
   lean_right(*this);
   EXPECT_EQ(times_heard("doctor_move"), 0);
-  EXPECT_EQ(stored("session.dat", "patient_count"), 0);
+  EXPECT_EQ(saved_record("session.dat").at("patient_count"), 0);
 
   wait_for("button_next_11");
   EXPECT_FALSE(sees("helmet") || sees("victims/") || sees("button_back_11"));
@@ -39,7 +36,7 @@ TEST_F(Cave, ARescueFromTheRingingLaptopEarnsAStarAndCountsAPatient) {
   press_next();
   EXPECT_EQ(scene(), "scene_reception");
   EXPECT_EQ(stars(), stars_before + 1);
-  EXPECT_EQ(stored("session.dat", "patient_count"), 1);
+  EXPECT_EQ(saved_record("session.dat").at("patient_count"), 1);
 }
 
 TEST_F(Cave, LeavingWhileTheStarFliesCreditsItOnce) {
@@ -53,9 +50,9 @@ TEST_F(Cave, LeavingWhileTheStarFliesCreditsItOnce) {
     wait_for_scene("scene_reception");
     advance(2s);
     ++rescues;
-    EXPECT_EQ(stored("coins.dat", "coins"), 10 + rescues);
+    EXPECT_EQ(saved_record("coins.dat").at("coins"), 10 + rescues);
     EXPECT_EQ(stars(), 10 + rescues);
-    EXPECT_EQ(stored("session.dat", "patient_count"), rescues);
+    EXPECT_EQ(saved_record("session.dat").at("patient_count"), rescues);
   }
 }
 
@@ -66,7 +63,7 @@ TEST_F(Cave, LeavingBeforeTheChildrenAreOutEarnsNothingAndBringsTheMusicBack) {
   events().clear();
   press_back();
   EXPECT_EQ(ride_down(*this), 10);
-  EXPECT_EQ(stored("session.dat", "patient_count"), 0);
+  EXPECT_EQ(saved_record("session.dat").at("patient_count"), 0);
   EXPECT_THAT(events().all<SoundEvent>(),
               testing::Contains(testing::AllOf(testing::Field(&SoundEvent::file, testing::HasSubstr("bg_music")),
                                                testing::Field(&SoundEvent::volume, 0.4))));

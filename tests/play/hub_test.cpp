@@ -21,10 +21,6 @@ std::vector<std::string> scenes_built(Player& player) {
   return names;
 }
 
-Json stored(Player& player, const std::string& file) {
-  return Json::parse(*player.engine().files.read(document(file)));
-}
-
 // The night is the one shape that the reception and the lift show.
 bool is_night(Player& player) {
   return std::ranges::any_of(player.nodes(), [](const NodeReport& node) { return !node.image && !node.text; });
@@ -57,8 +53,8 @@ TEST(Menu, OneSwitchTurnsSoundAndMusicOffAndIsRemembered) {
   Player player;
   player.press("button_sound_11");
   player.advance(400ms);
-  EXPECT_EQ(stored(player, "session.dat")["sound"], false);
-  EXPECT_EQ(stored(player, "session.dat")["music"], false);
+  EXPECT_EQ(player.saved_record("session.dat")["sound"], false);
+  EXPECT_EQ(player.saved_record("session.dat")["music"], false);
 
   press_start(player);
   player.press_back();
@@ -93,9 +89,7 @@ TEST(Menu, ThePrivacyPageWaitsForAGrownUpOnItunes) {
   player.advance(500ms);
   EXPECT_FALSE(player.system().alert());
 
-  const std::string question = *player.texts(" = ").at(0).text;
-  const int sum = std::stoi(question) + std::stoi(question.substr(question.find('+') + 1));
-  for (const char digit : std::to_string(sum)) player.press(fmt::format("parental_gate/{}.png", digit));
+  for (const char digit : player.gate_answer()) player.press(fmt::format("parental_gate/{}.png", digit));
   player.press("parental_gate/continue");
   player.wait_until("the question", [&] { return player.system().alert() != nullptr; });
 
@@ -220,7 +214,7 @@ TEST(Reception, OverManyDaysOnlyTheLockedDepartmentsPatientsMeetTheDoor) {
   int nights = 0;
   int beds = 0;
   for (int day = 0; day < days; ++day) {
-    const Json locked = stored(player, "lrooms.dat")["rooms"];
+    const Json locked = player.saved_record("lrooms.dat")["rooms"];
     EXPECT_NE(locked, std::exchange(yesterday, locked));
     std::set<Department> needed;
     for (int visit = 1; visit <= visits_a_day; ++visit) {
@@ -325,7 +319,7 @@ TEST(Lift, ACuredPatientIsCountedAndEarnsAStarWhenItLands) {
   player.wait_for("credits_star_3-1");
   player.key("q");
   EXPECT_EQ(ride_down(player), 11);
-  EXPECT_EQ(stored(player, "session.dat")["patient_count"], 2);
+  EXPECT_EQ(player.saved_record("session.dat")["patient_count"], 2);
 }
 
 // The chickenpox ward is locked today, and a patient who needs it stands at its door.
@@ -333,7 +327,7 @@ class LockedDoor : public testing::Test, public Player {
  protected:
   LockedDoor() {
     press_start(*this);
-    Json record = stored(*this, "lrooms.dat");
+    Json record = saved_record("lrooms.dat");
     record["rooms"] = {{"game_chickenpox_1", true}};
     engine().files.write("lrooms.dat", record.dump());
     send_patient_home(*this);
@@ -360,7 +354,7 @@ TEST_F(LockedDoor, GoingBackBringsThePatientDownUnhealedAndCostsNothing) {
 
 TEST_F(LockedDoor, ThreeStarsOpenItForOneVisit) {
   pay_at_door(*this);
-  EXPECT_EQ(stored(*this, "coins.dat")["coins"], 7);
+  EXPECT_EQ(saved_record("coins.dat")["coins"], 7);
   key("q");
   press("button_unlock_11");
   wait_for_next_scene();

@@ -26,12 +26,11 @@ class OnlineTest : public GameTest {
   }
   void serve(const std::string& path, const Json& reply) { server.serve(path, {.body = reply.dump()}); }
 
-  bool shows(std::string_view image) { return !device().images(image).empty(); }
-  void tap_image(std::string_view image) { device().tap(device().images(image).at(0).bounds.centre()); }
+  bool shows(std::string_view image) { return device().shows(image); }
+  void tap_image(std::string_view image) { device().tap_image(image); }
   // Types the right sum and waits for the gate to close.
   void pass_gate() {
-    const std::string sum = device().texts(" + ").at(0).text.value_or("");
-    for (const char digit : std::to_string(std::stoi(sum) + std::stoi(sum.substr(sum.find('+') + 1)))) {
+    for (const char digit : device().gate_answer()) {
       tap_image(std::string("parental_gate/") + digit + ".png");
     }
     tap_image("parental_gate/continue.png");

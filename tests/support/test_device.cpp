@@ -92,6 +92,11 @@ std::vector<NodeReport> TestDevice::texts(std::string_view piece) const {
   return containing(nodes(), &NodeReport::text, piece);
 }
 
+std::string TestDevice::gate_answer() const {
+  const std::string sum = texts(" + ").at(0).text.value();
+  return std::to_string(std::stoi(sum) + std::stoi(sum.substr(sum.find('+') + 1)));
+}
+
 int TestDevice::times_heard(std::string_view sound) {
   const std::string stem = std::string("sounds/").append(sound);
   return static_cast<int>(std::ranges::count_if(events().all<SoundEvent>(),

@@ -28,6 +28,8 @@ class TestDevice : private WithDocuments, public simulator::Simulator {
 
   // Down, one frame, up.
   void tap(Point position);
+  // At the centre of the lowest of `images(piece)`.
+  void tap_image(std::string_view piece) { tap(images(piece).at(0).bounds.centre()); }
   // Down, along a straight line with one move on each frame, up.
   void drag(Point from, Point to, Millis time = 200ms);
   // The moves of a drag alone, for a finger that is down and stays down.
@@ -38,6 +40,9 @@ class TestDevice : private WithDocuments, public simulator::Simulator {
   // The visible nodes whose image file, or whose text, contains the given piece; bottom to top.
   std::vector<simulator::NodeReport> images(std::string_view piece) const;
   std::vector<simulator::NodeReport> texts(std::string_view piece = "") const;
+  bool shows(std::string_view image) const { return !images(image).empty(); }
+  // The digits that solve the sum of the open parental gate.
+  std::string gate_answer() const;
   // How many sounds whose name starts like this have been played since the events were last cleared.
   int times_heard(std::string_view sound);
 
@@ -45,6 +50,8 @@ class TestDevice : private WithDocuments, public simulator::Simulator {
   std::vector<std::string> saved_files(const std::string& folder = "") {
     return files_in(engine().files.path(document(folder)));
   }
+  // Throws unless the documents directory has that file and it is JSON.
+  Json saved_record(const std::string& file) { return Json::parse(engine().files.read(document(file)).value()); }
 
   // From now on errors whose message, or missing files whose name, contain the piece pass, and one must come.
   void expect_error(std::string piece) { expected_errors_.push_back({std::move(piece)}); }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/helpers.h"
+#include "core/tools/strings.h"
 #include "wards/2_alergycrush/rules/candy_supply.h"
 #include "wards/2_alergycrush/rules/hint_scan.h"
 

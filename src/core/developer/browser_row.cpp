@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/helpers.h"
+#include "core/tools/colours.h"
 
 namespace quillbee::core {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/developer/slider_sheet.h"
 #include "core/developer/small_print.h"
-#include "core/helpers.h"
+#include "core/tools/colours.h"
 
 namespace quillbee::core {
 namespace {

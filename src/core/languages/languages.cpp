@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "core/context.h"
-#include "core/helpers.h"
+#include "core/tools/strings.h"
 #include "engine/engine.h"
 
 namespace quillbee::core {

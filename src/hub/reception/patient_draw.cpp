@@ -1,7 +1,7 @@
 #include "hub/reception/patient_draw.h"
 
 #include "core/context.h"
-#include "core/helpers.h"
+#include "core/tools/chance.h"
 #include "engine/engine.h"
 #include "hub/context.h"
 

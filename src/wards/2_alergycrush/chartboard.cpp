@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/helpers.h"
+#include "core/tools/chance.h"
 #include "wards/2_alergycrush/images.h"
 
 namespace quillbee::wards {

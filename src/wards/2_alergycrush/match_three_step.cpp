@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/helpers.h"
+#include "core/tools/one_liners.h"
 #include "wards/2_alergycrush/images.h"
 #include "wards/2_alergycrush/rules/hint_scan.h"
 

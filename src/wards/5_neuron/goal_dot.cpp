@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/helpers.h"
+#include "core/tools/colours.h"
 #include "core/ui_effects.h"
 #include "engine/engine.h"
 #include "engine/image.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/helpers.h"
+#include "core/tools/chance.h"
 #include "engine/engine.h"
 #include "wards/6_cave/images.h"
 

@@ -1,6 +1,6 @@
 #include "wards/6_cave/shaft.h"
 
-#include "core/helpers.h"
+#include "core/tools/colours.h"
 #include "engine/engine.h"
 #include "wards/6_cave/images.h"
 

@@ -40,7 +40,7 @@ TEST_F(HouseAdInGame, CoversTheGameUntilItsCrossIsTappedAndThenLoadsTheNext) {
   start_playing();
   ASSERT_TRUE(ad_is_up());
   EXPECT_EQ(device().texts("12 000").size(), 1);
-  device().tap(device().images("button_back").at(0).bounds.centre());
+  device().tap_image("button_back");
   device().advance(1s);
   EXPECT_EQ(device().scene(), "scene_reception");
 

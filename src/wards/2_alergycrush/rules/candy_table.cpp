@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/helpers.h"
+#include "core/tools/chance.h"
 
 namespace quillbee::wards {
 namespace {

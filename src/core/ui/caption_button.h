@@ -1,20 +1,14 @@
-// A button with an outlined caption, and a label that is aligned within a rectangle.
+// A button with an outlined caption.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "core/ui/lettering.h"
 #include "engine/group.h"
-#include "engine/text.h"
 
 namespace quillbee::core::ui {
-
-struct Lettering {
-  double size = 20;
-  std::string font = fonts::system_bold;
-  Color textColor = colors::white;
-};
 
 struct ButtonEvent {
   enum class Phase { press, release };
@@ -61,28 +55,8 @@ class CaptionButton : public Group {
   Ref<Group> caption_;
 };
 
-struct LabelOptions {
-  std::optional<Rect> bounds;  // without it the label stays empty
-  std::string text;
-  Lettering lettering;
-  TextAlign align = TextAlign::center;
-};
-
-// A text that hangs from the top of its rectangle.
-class Label : public Group {
- public:
-  Label(Group& parent, const LabelOptions& options);
-
-  void text(std::string new_text);
-  void setFillColor(Color color);
-
- private:
-  Text* text_ = nullptr;
-};
-
 inline CaptionButton& newButton(Group& parent, ButtonOptions options) {
   return parent.add<CaptionButton>(std::move(options));
 }
-inline Label& newLabel(Group& parent, const LabelOptions& options) { return parent.add<Label>(options); }
 
 }  // namespace quillbee::core::ui

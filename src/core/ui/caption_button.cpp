@@ -1,8 +1,7 @@
-#include "core/ui.h"
+#include "core/ui/caption_button.h"
 
 #include <array>
 
-#include "core/small_tools.h"
 #include "engine/image.h"
 
 namespace quillbee::core::ui {
@@ -65,22 +64,6 @@ void CaptionButton::show_held(bool held) {
   if (!over_image_) return;
   default_image_.visible = !held;
   over_image_->visible = held;
-}
-
-Label::Label(Group& parent, const LabelOptions& options) : Group(parent) {
-  if (!options.bounds) return;
-  const Point corner{fraction_of(options.align), 0};
-  text_ = &add<Text>(options.text, TextStyle{.font = options.lettering.font, .size = options.lettering.size});
-  text_->place({.position = options.bounds->point_at(corner), .anchor = corner});
-  setFillColor(options.lettering.textColor);
-}
-
-void Label::text(std::string new_text) {
-  if (text_) text_->set_text(std::move(new_text));
-}
-
-void Label::setFillColor(Color color) {
-  if (text_) text_->color = color;
 }
 
 }  // namespace quillbee::core::ui

@@ -1,14 +1,6 @@
-#include "core/helpers.h"
+#include "core/tools/strings.h"
 
 namespace quillbee::core {
-
-int random_sign(Random& random) { return random.between(1, 100) <= 50 ? 1 : -1; }
-
-int different_random(Random& random, int low, int high, std::optional<int> excluded) {
-  int number = random.between(low, high);
-  while (number == excluded && low < high) number = random.between(low, high);
-  return number;
-}
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
   std::vector<std::string> pieces;
