@@ -6,7 +6,7 @@
 
 #include "engine/node.h"
 
-class b2Body;
+class b2Body;  // NOLINT(readability-identifier-naming): Box2D's
 
 namespace quillbee {
 

@@ -46,7 +46,8 @@ std::optional<Picture> Pictures::open(const FilePath& file, int density, const s
 
   // A document is read whole now: it may be replaced or deleted before it is drawn.
   std::optional<std::string> contents;
-  if (!pixels && (contents = engine_.files.read(file))) pixels = measure_image(*contents);
+  if (!pixels) contents = engine_.files.read(file);
+  if (contents) pixels = measure_image(*contents);
   if (!pixels) return std::nullopt;
 
   auto decode = [&files = engine_.files, file, contents = std::move(contents)] {

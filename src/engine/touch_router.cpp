@@ -1,6 +1,7 @@
 #include "engine/touch_router.h"
 
 #include <algorithm>
+#include <ranges>
 #include <vector>
 
 #include "engine/engine.h"
@@ -23,8 +24,7 @@ void collect_targets(Node& node, Point in_parent, std::vector<Node*>& targets) {
 
   const Group* group = node.as_group();
   if (!group) return add_with_ancestors(node, targets);
-  const auto& children = group->children();
-  for (auto child = children.rbegin(); child != children.rend(); ++child) collect_targets(**child, local, targets);
+  for (Node* child : std::views::reverse(group->children())) collect_targets(*child, local, targets);
 }
 
 }  // namespace

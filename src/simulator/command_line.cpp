@@ -20,9 +20,8 @@ constexpr std::int64_t end_of_year_9999 = 253'402'300'799;
 template <std::integral T>
 std::optional<T> read_number(std::string_view text, T least, T most) {
   T number{};
-  const char* last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, number);
-  if (error != std::errc{} || end != last || number < least || number > most) return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc{} || end != text.data() + text.size() || number < least || number > most) return std::nullopt;
   return number;
 }
 

@@ -14,7 +14,6 @@ namespace quillbee::tests {
 namespace {
 
 using wards::CandyTable;
-using wards::Cell;
 using wards::Flavour;
 using wards::Move;
 

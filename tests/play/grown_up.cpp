@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 #include <stdexcept>
 
 #include "lib_ads/loading_cover.h"
@@ -26,8 +27,8 @@ bool closes_something(const NodeReport& node) {
 std::optional<Point> topmost_cross(Player& player) {
   const Rect screen = player.engine().screen.visible();
   const std::vector<NodeReport> nodes = player.nodes();
-  for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-    if (closes_something(*node) && screen.contains(node->bounds.centre())) return node->bounds.centre();
+  for (const NodeReport& node : std::views::reverse(nodes)) {
+    if (closes_something(node) && screen.contains(node.bounds.centre())) return node.bounds.centre();
   }
   return {};
 }

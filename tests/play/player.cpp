@@ -83,7 +83,7 @@ void Player::play_until(void (*bot)(Player&), std::function<bool(int frame)> sto
   stop_ = std::move(stop);
   try {
     bot(*this);
-  } catch (const CalledAway&) {
+  } catch (const CalledAway&) {  // NOLINT(bugprone-empty-catch)
     // That is the other way to end.
   } catch (...) {
     stop_ = {};

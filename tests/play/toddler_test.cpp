@@ -119,7 +119,7 @@ TEST_P(ToddlerTest, BreaksNothingLosesNoStarAndCanBeBroughtBackToTheReception) {
   const int first_seed = chosen ? std::atoi(chosen) : GetParam().first_seed;
   for (int seed = first_seed; seed < first_seed + outings_in_a_round * rounds() && !HasFailure(); ++seed) {
     // Beforehand, so that a crash too leaves it behind.
-    std::cout << "QUILLBEE_SEED=" << seed << std::endl;
+    std::cout << "QUILLBEE_SEED=" << seed << '\n' << std::flush;
     Outing outing(GetParam().options, seed);
     outing.play();
     std::cout << fmt::format("played for {:.0f} s\n", outing.time_played() / 1s);

@@ -18,7 +18,7 @@ struct BurstPiece {
   int count = 1;  // in one burst
 };
 
-// A step's `colour_burst_emitters`: for each enemy colour, a spray of the pieces of its body.
+// For each enemy colour, a spray of the pieces of its body.
 class ColourBurstEmitters {
  public:
   using Pieces = std::function<std::vector<BurstPiece>(const std::string& colour)>;
