@@ -23,7 +23,7 @@ std::size_t resident_memory() {
   return resident_pages * sysconf(_SC_PAGESIZE);
 }
 
-// Draws often enough for the textures of every scene to come and go, and keeps no record that would grow.
+// Draws each scene's first frame and few others, so that all textures come and go, and keeps no record that grows.
 class TirelessPlayer : public Player {
  public:
   TirelessPlayer() : Player({}, unheard_mixer()) {
@@ -35,10 +35,13 @@ class TirelessPlayer : public Player {
 
   void frame_ended() override {
     events().clear();
-    if (++frame_ % frames_between_pictures == 0) graphics().draw_off_screen(paint());
+    const bool is_first = std::exchange(last_scene_, scene()) != scene();
+    frame_ = is_first ? 0 : frame_ + 1;
+    if (frame_ % frames_between_pictures == 0) graphics().draw_off_screen(paint());
   }
 
-  int frame_ = 0;
+  std::string last_scene_;
+  int frame_ = 0;  // of the scene
 };
 
 void cure_next_patient(Player& player) {

@@ -14,7 +14,7 @@ namespace {
 void keep_freed_memory() {
   constexpr int megabyte = 1 << 20;
   mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
-  mallopt(M_TRIM_THRESHOLD, 128 * megabyte);
+  mallopt(M_TRIM_THRESHOLD, 32 * megabyte);  // about one scene's worth; with more the heap creeps up over a day
   mallopt(M_ARENA_MAX, 1);
 }
 
