@@ -1,7 +1,9 @@
 #include "simulator/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +44,24 @@ Size measured(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
   return {std::max(width, 1), std::max(height, 1)};
 }
 
+// The leak sanitizer looks for lost memory once the program has ended, by which time SDL has unloaded the OpenGL
+// driver. What the driver still held would then look lost, from a library that nobody can name any more, so in a
+// sanitized build every library stays loaded until the end.
+void keep_libraries_loaded() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void*) {
+        if (library->dlpi_name != nullptr && *library->dlpi_name != '\0') {
+          dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+#endif
+#endif
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -72,6 +92,7 @@ Window::Window(const Options& options) : screen_size_(options.display.width, opt
   if (!window_) fail("cannot open a window");
   context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) fail("cannot start OpenGL ES 2");
+  keep_libraries_loaded();
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
   set_icon(options);
