@@ -1,4 +1,5 @@
 #include "engine/button.h"
+#include "engine/scroll_view.h"
 #include "support/engine_test.h"
 
 namespace quillbee::tests {
@@ -112,6 +113,16 @@ TEST_F(DisplayTree, AnyKindOfHandlerMayDestroyItsOwnNode) {
          engine().show_alert(node, {.buttons = {"OK"}}, [act](AlertAnswer) { act(); });
          answer_alert(1);
        }},
+      {"request",
+       [](Group& node, Callback act) {
+         node.engine().http.get(node, {.url = "https://ads.maker.invalid/"}, [act](const HttpResponse&) { act(); });
+       }},
+      {"plugin event",
+       [this](Group& node, Callback act) {
+         node.listen<PluginEvent>([act](const PluginEvent&) { act(); });
+         plugins().report({{"name", "AdmobEvent"}});
+       }},
+      {"scroll", [](Group& node, Callback act) { node.add<ScrollView>(ScrollOptions{}).scroll_to(-10, 0ms, act); }},
       {"touch",
        [](Group& node, Callback act) {
          node.add<Rectangle>(Size{100, 100}).on_touch(node, [&node, act](const TouchEvent&) {

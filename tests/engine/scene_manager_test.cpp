@@ -31,6 +31,31 @@ class DiaryScene : public Group, public Scene {
   std::string name_;
 };
 
+// Destroys itself in one of its phases, and asks for "one" in the same breath.
+struct Hasty {
+  std::string phase;
+};
+
+class HastyScene : public Group, public Scene {
+ public:
+  HastyScene(Group& parent, const Hasty& hasty) : Group(parent), phase_(hasty.phase) {
+    add<Rectangle>(engine().screen.whole, colors::white);
+  }
+
+  void will_show() override { leave_in("will show"); }
+  void did_show() override { leave_in("did show"); }
+  void will_hide() override { leave_in("will hide"); }
+
+ private:
+  void leave_in(const std::string& phase) {
+    if (phase != phase_) return;
+    destroy();
+    engine().scenes.change("one", SceneEffect::cross_fade, 100ms);
+  }
+
+  std::string phase_;
+};
+
 class Scenes : public EngineTest {
  protected:
   Scenes() {
@@ -62,6 +87,24 @@ TEST_F(Scenes, TheFadeStartsFromTheOldPictureAndNeverDims) {
     EXPECT_NEAR(picture.pixels[0], red, 2);
     EXPECT_NEAR(picture.pixels[2], 255 - red, 2);
     advance(50ms);
+  }
+}
+
+TEST_F(Scenes, APhaseMayDestroyItsOwnScene) {
+  const EngineStats before = stats();
+  const std::array<Hasty, 3> scenes{{{"will show"}, {"did show"}, {"will hide"}}};
+  for (const Hasty& hasty : scenes) {
+    const std::string& phase = hasty.phase;
+    engine().scenes.add<HastyScene>(phase, hasty);
+    diary.clear();
+    ASSERT_TRUE(engine().scenes.change(phase, SceneEffect::cross_fade, 100ms)) << phase;
+    advance(200ms);
+    // Only from "did show" is the scene's own request taken: the others come while a change is under way.
+    if (phase != "did show") EXPECT_TRUE(engine().scenes.change("one", SceneEffect::cross_fade, 100ms)) << phase;
+    advance(200ms);
+    EXPECT_THAT(diary, testing::Contains("one built after '" + phase + "'")) << phase;
+    EXPECT_EQ(engine().scenes.current_name(), "one");
+    EXPECT_EQ(stats(), before) << phase;
   }
 }
 

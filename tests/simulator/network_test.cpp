@@ -106,6 +106,22 @@ TEST_F(NetworkTest, AFailedDownloadLeavesNoFile) {
   EXPECT_EQ(engine().files.read(document("whole")), "picture");
 }
 
+TEST(SecureNetwork, RefusesACertificateThatNobodyVouchesFor) {
+  LoopbackServer server(LoopbackServer::Security::self_signed);
+  server.serve("/list", {.body = "[1]"});
+  TestDevice device({.services = server.url()});
+  std::optional<HttpResponse> answer;
+
+  device.engine().http.get(device.engine().stage, {.url = "https://ads.maker.invalid/list"},
+                           [&](const HttpResponse& response) { answer = response; });
+  device.advance();
+
+  ASSERT_TRUE(answer);
+  EXPECT_THAT(answer->network_error.value_or("none"), testing::HasSubstr("certificate"));
+  EXPECT_EQ(answer->body, "");
+  EXPECT_THAT(server.requests(), testing::IsEmpty());
+}
+
 TEST(NetworkWithoutServices, FindsNoMakersHost) {
   TestDevice device;
   std::optional<std::string> error;

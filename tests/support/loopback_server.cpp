@@ -1,12 +1,38 @@
 #include "support/loopback_server.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
 namespace quillbee::tests {
+namespace {
+
+// A server with a fresh key and a certificate for 127.0.0.1 that it signs itself.
+std::unique_ptr<httplib::Server> self_signed_server() {
+  const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
+                                                           EVP_PKEY_free);
+  const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
+  if (!key || !certificate) throw std::runtime_error("cannot make a certificate");
+  constexpr long one_hour = 3600;
+  ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -one_hour);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), one_hour);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_NAME* name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), name);
+  if (X509_sign(certificate.get(), key.get(), EVP_sha256()) == 0) throw std::runtime_error("cannot sign");
+  // The server takes references of its own.
+  auto server = std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+  if (!server->is_valid()) throw std::runtime_error("cannot serve with the certificate");
+  return server;
+}
+
+}  // namespace
 
 struct LoopbackServer::State {
   Reply reply_to(const Request& request) {
@@ -44,13 +70,17 @@ struct LoopbackServer::State {
   bool ending = false;
   std::map<std::string, std::function<Reply(const Request&)>> handlers;
   std::vector<Request> requests;
-  httplib::Server server;
+  std::unique_ptr<httplib::Server> server;
+  std::string scheme;
   int port = 0;
   std::thread thread;
 };
 
-LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
-  httplib::Server& server = state_->server;
+LoopbackServer::LoopbackServer(Security security) : state_(std::make_unique<State>()) {
+  const bool secure = security == Security::self_signed;
+  state_->server = secure ? self_signed_server() : std::make_unique<httplib::Server>();
+  state_->scheme = secure ? "https" : "http";
+  httplib::Server& server = *state_->server;
   server.Get(".*", [this](const httplib::Request& in, httplib::Response& out) { state_->answer(in, out); });
   server.set_keep_alive_max_count(1);  // an idle connection would hold up the server's end
   server.set_tcp_nodelay(true);
@@ -71,12 +101,12 @@ LoopbackServer::~LoopbackServer() {
     state_->ending = true;
   }
   state_->ending_signal.notify_all();
-  state_->server.stop();
+  state_->server->stop();
   state_->thread.join();
 }
 
 std::string LoopbackServer::url(const std::string& path) const {
-  return "http://127.0.0.1:" + std::to_string(state_->port) + path;
+  return state_->scheme + "://127.0.0.1:" + std::to_string(state_->port) + path;
 }
 
 void LoopbackServer::serve(const std::string& path, Reply reply) {

@@ -29,10 +29,15 @@ class LoopbackServer {
     bool cut_off = false;  // the connection breaks after half of the body
   };
 
-  LoopbackServer();
+  enum class Security {
+    plain,        // HTTP
+    self_signed,  // HTTPS with a certificate that nobody vouches for
+  };
+
+  explicit LoopbackServer(Security security = Security::plain);
   ~LoopbackServer();
 
-  // Such as "http://127.0.0.1:40123", followed by the path.
+  // Such as "http://127.0.0.1:40123", or "https://..." for a secure one, followed by the path.
   std::string url(const std::string& path = "") const;
 
   // Sets the reply for a path, in place of any it had; the path "*" stands for all that have none.
