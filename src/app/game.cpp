@@ -47,6 +47,7 @@ void Game::start_up() {
   prepare_menu_services();
   add_scenes();
   core_.change_scene(first_scene);
+  start_game_services();
 }
 
 void Game::print_banner() const {
@@ -95,6 +96,12 @@ void Game::prepare_menu_services() { hub_.services = &services_.emplace(core_, g
 void Game::start_sounds() {
   core_.sounds.load();
   core_.sounds.bgMusic("bg_music", core::bg_music_volume);
+}
+
+// Only the "play" edition can have them, and only where a build switches them on.
+void Game::start_game_services() {
+  const core::Settings& settings = core_.tivoro_settings;
+  if (settings.targetPlatform == core::Target::play && settings.game_services_enabled) gamenetworks_.emplace(core_);
 }
 
 void Game::choose_image_suffix() {

@@ -13,6 +13,7 @@
 #include "lib_ads/lib_ads_v2.h"
 #include "services/_tmp/simulated_ads.h"
 #include "services/context.h"
+#include "services/game_services.h"
 #include "services/reminders.h"
 #include "services/remote_config.h"
 
@@ -54,6 +55,7 @@ class Game : private Owner {
   void start_sounds();
   void choose_image_suffix();
   void add_scenes();
+  void start_game_services();
   bool route_key(const KeyEvent& key);
 
   core::Context core_;
@@ -63,6 +65,7 @@ class Game : private Owner {
   std::optional<services::Reminders> lib_notification_;
   std::optional<lib_ads::LibAds> lib_ads_;
   std::optional<services::SimulatedAds> simulated_ads_;
+  std::optional<services::GameServices> gamenetworks_;
   std::optional<services::Context> services_;
   hub::Context hub_{core_};
   std::optional<core::SystemUi> system_ui_;

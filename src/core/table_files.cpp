@@ -34,7 +34,13 @@ std::optional<Json> TableFiles::loadTable(const std::string& name, Directory dir
 
 void TableFiles::load_session() const {
   const Json record = loadTable(context_.tivoro_settings.session_data_file).value_or(Json());
-  context_.session = Session::from_json(record).value_or(new_session(context_.tivoro_settings));
+  if (auto stored = Session::from_json(record)) {
+    context_.session = std::move(*stored);
+  } else {
+    // A damaged record is replaced at once, before anything else can go wrong.
+    context_.session = new_session(context_.tivoro_settings);
+    saveSession();
+  }
   if (context_.session.first_run) return;
   context_.session.first_run = context_.engine.clock.wall();
   saveSession();

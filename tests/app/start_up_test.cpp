@@ -1,5 +1,6 @@
 #include "core/game_scene.h"
 #include "core/json_values.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace quillbee::tests {
@@ -60,6 +61,19 @@ TEST_F(StartUp, ADamagedRecordIsReplaced) {
   }
 }
 
+// The default record is written before the first start is stamped, so a disk that takes only the first write
+// still loses the damaged file.
+TEST_F(StartUp, ADamagedRecordIsReplacedBeforeTheFirstStartIsStamped) {
+  documents.write("session.dat", "[1");
+  {
+    const FullDisk full_disk(100);  // room for the default record, not for the stamped one
+    launch({.target = "itunes"});
+  }
+  EXPECT_EQ(
+      stored_session(),
+      Json({{"music", true}, {"sound", true}, {"patient_count", 0}, {"notifications", true}, {"restored", false}}));
+}
+
 TEST_F(StartUp, UnknownFieldsSurviveAndFieldsOfTheWrongTypeCountAsAbsent) {
   documents.write("session.dat", R"({"sound":"yes","patient_count":1e99,"first_run":[],"coppa":"false","pet":[1]})");
   core::Context& context = launch({.target = "sorvanti"}).core();
@@ -72,6 +86,19 @@ TEST_F(StartUp, UnknownFieldsSurviveAndFieldsOfTheWrongTypeCountAsAbsent) {
 TEST_F(StartUp, StoreEditionsChooseNoLanguage) {
   EXPECT_EQ(launch({.target = "itunes", .locale = "de_DE"}).core().curr_lang, nullptr);
   EXPECT_FALSE(stored_session().contains("language_index"));
+}
+
+TEST_F(StartUp, OnlyThePlayEditionStartsGameServicesAndOnlyWhenTheyAreSwitchedOn) {
+  for (const auto& [target, enabled, started] :
+       {std::tuple{"play", true, true}, {"play", false, false}, {"amazon", true, false}}) {
+    GameDevice& game =
+        launch({.target = target, .overrides = {{"game_services_enabled", enabled}}, .platform = Platform::android});
+    game.advance(200ms);
+    const auto calls = game.events().all<simulator::PluginCalled>();
+    const bool asked =
+        std::ranges::any_of(calls, [](const auto& call) { return call.plugin == "plugin.game_services"; });
+    EXPECT_EQ(asked, started) << target << " " << enabled;
+  }
 }
 
 class KeyCounter : public core::GameScene {
