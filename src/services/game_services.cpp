@@ -86,7 +86,7 @@ void GameServices::show_leaderboard(const std::optional<std::string>& leaderboar
 
 void GameServices::submit_leaderboard_score(const std::string& leaderboard_id, double score, const Label& real_name) {
   const GameServicesEvent event{.action = "set_high_score", .real_name = real_name, .value = core::to_text(score)};
-  if (!require_sign_in(event)) return;
+  if (!require_sign_in(event) || leaderboard_id.empty()) return;
   request("submit_score", {{"leaderboard_id", leaderboard_id}, {"score", score}}, reporter(event));
 }
 
@@ -97,13 +97,13 @@ void GameServices::show_achievements() {
 void GameServices::increment_achievement(const std::string& achievement_id, int steps, const Label& real_name) {
   const GameServicesEvent event{
       .action = "increment_achievement", .real_name = real_name, .value = std::to_string(steps)};
-  if (!require_sign_in(event) || steps <= 0) return;
+  if (!require_sign_in(event) || achievement_id.empty() || steps <= 0) return;
   request("increment_achievement", {{"achievement_id", achievement_id}, {"steps", steps}}, reporter(event));
 }
 
 void GameServices::unlock_achievement(const std::string& achievement_id, const Label& real_name) {
   const GameServicesEvent event{.action = "unlock_achievement", .real_name = real_name};
-  if (!require_sign_in(event)) return;
+  if (!require_sign_in(event) || achievement_id.empty()) return;
   request("unlock_achievement", {{"achievement_id", achievement_id}}, [report = reporter(event)](const Result& result) {
     if (result.ok) report(result);
   });
@@ -121,7 +121,7 @@ void GameServices::load_achievements(bool reload) {
 
 void GameServices::submit_event(const std::string& event_id, int steps, const Label& real_name) {
   const GameServicesEvent failure{.action = "submit_event", .real_name = real_name, .value = std::to_string(steps)};
-  if (!require_sign_in(failure) || steps <= 0) return;
+  if (!require_sign_in(failure) || event_id.empty() || steps <= 0) return;
   plugin_->call("increment_event", Json{{"event_id", event_id}, {"steps", steps}});
 }
 
@@ -134,7 +134,7 @@ void GameServices::show_snapshots_dialog(const std::string& title) {
 void GameServices::save_snapshot(const std::string& filename, const std::string& save_data,
                                  const std::string& description, bool silent) {
   const GameServicesEvent event{.action = "save_game"};
-  if (!require_sign_in(silent ? std::nullopt : std::optional(event))) return;
+  if (!require_sign_in(silent ? std::nullopt : std::optional(event)) || filename.empty()) return;
   const Json save{{"filename", filename}, {"contents", save_data}, {"description", description}};
   with_snapshot(filename, /*create=*/true, event, [this, event, save, silent](const Snapshot& in_cloud) {
     if (silent && is_further_than_device(in_cloud)) return;
@@ -144,7 +144,7 @@ void GameServices::save_snapshot(const std::string& filename, const std::string&
 
 void GameServices::open_snapshot(const std::string& filename, bool check) {
   const GameServicesEvent failure{.action = check ? "check_load_game" : "load_game"};
-  if (!require_sign_in(failure)) return;
+  if (!require_sign_in(failure) || filename.empty()) return;
   with_snapshot(filename, /*create=*/false, failure, [this, action = failure.action](const Snapshot& save) {
     send({.action = action, .status = true, .real_name = save.contents, .value = save.description});
   });
@@ -156,7 +156,7 @@ void GameServices::load_snapshots(bool reload) {
 
 void GameServices::delete_snapshot(const std::string& filename) {
   const GameServicesEvent event{.action = "delete_game"};
-  if (!require_sign_in(event)) return;
+  if (!require_sign_in(event) || filename.empty()) return;
   with_snapshot(filename, /*create=*/false, event, [this, event, filename](const Snapshot& /*save*/) {
     request("delete_snapshot", {{"filename", filename}}, reporter(event));
   });

@@ -37,7 +37,8 @@ struct SaveLevels {
 };
 
 // Sign-in, leaderboards, achievements and cloud saves of the "play" edition. It starts itself 100 ms after it
-// is made. While the player is signed out every request is refused; nothing is queued or retried.
+// is made. While the player is signed out every request is refused; nothing is queued or retried. An empty id or
+// file name counts as none: the request is not made and nothing is reported.
 //
 // A call to the plug-in that has a result takes one object, in which "request" is a number. The result is the
 // plug-in event "GameServicesResult" with the same "request", and with "is_error" true for a failure.

@@ -92,6 +92,19 @@ TEST_F(GameServicesTest, RefusesEverythingWhileSignedOut) {
   EXPECT_THAT(events().all<PluginCalled>(), IsEmpty());
 }
 
+TEST_F(GameServicesTest, ARequestWithoutAnIdIsNeitherMadeNorAnswered) {
+  sign_in();
+  services_.submit_leaderboard_score("", 12, "best");
+  services_.increment_achievement("", 2);
+  services_.unlock_achievement("", "first");
+  services_.submit_event("");
+  services_.save_snapshot("", "5", "");
+  services_.open_snapshot("");
+  services_.delete_snapshot("");
+  EXPECT_EQ(last_call().call, "is_connected");
+  EXPECT_THAT(heard_, IsEmpty());
+}
+
 TEST_F(GameServicesTest, ReportsEachResultOnceAndIgnoresOthers) {
   sign_in();
   services_.submit_leaderboard_score("board", 12, "best");
