@@ -131,13 +131,16 @@ TEST_F(RunTest, ABadOptionIsOneLineAndStatusTwo) {
 // An X server of its own, which is the display while it lasts.
 class VirtualDisplay {
  public:
+  static constexpr int side = 800;
+
   VirtualDisplay() {
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
     const std::string announce_to = std::to_string(ends[1]);
     server_ = fork();
     if (server_ == 0) {
-      execlp("Xvfb", "Xvfb", "-displayfd", announce_to.c_str(), "-screen", "0", "800x800x24", "-noreset", nullptr);
+      execlp("Xvfb", "Xvfb", "-displayfd", announce_to.c_str(), "-screen", "0", "800x800x24", "-fbdir",
+             screen_folder_.path().c_str(), "-noreset", nullptr);
       _exit(1);
     }
     close(ends[1]);
@@ -153,7 +156,34 @@ class VirtualDisplay {
     if (server_ > 0 && kill(server_, SIGTERM) == 0) waitpid(server_, nullptr, 0);
   }
 
+  // What the screen shows now, as red, green and blue, from the dump that the server keeps of it. The dump has
+  // a header of 25 big-endian numbers, among them its own length and that of a colour table of 12 bytes an
+  // entry; then come the pixels, each in 4 bytes: blue, green, red and one unused.
+  std::vector<std::array<int, 3>> screen() const {
+    const std::string dump = screen_folder_.read("Xvfb_screen0");
+    const auto number = [&dump](size_t index) {
+      unsigned value = 0;
+      for (size_t byte = 0; byte < 4; ++byte)
+        value = value << 8U | static_cast<unsigned char>(dump.at(index * 4 + byte));
+      return static_cast<size_t>(value);
+    };
+    constexpr size_t header_length = 0;
+    constexpr size_t bytes_per_line = 12;
+    constexpr size_t colour_count = 19;
+    const size_t start = number(header_length) + number(colour_count) * 12;
+    std::vector<std::array<int, 3>> pixels;
+    for (size_t y = 0; y < side; ++y) {
+      for (size_t x = 0; x < side; ++x) {
+        const size_t at = start + y * number(bytes_per_line) + x * 4;
+        pixels.push_back({static_cast<unsigned char>(dump.at(at + 2)), static_cast<unsigned char>(dump.at(at + 1)),
+                          static_cast<unsigned char>(dump.at(at))});
+      }
+    }
+    return pixels;
+  }
+
  private:
+  TemporaryDirectory screen_folder_;
   pid_t server_ = 0;
 };
 
@@ -191,6 +221,61 @@ TEST_F(WindowTest, TheMouseIsTheFingerAndEscapeTheBackKey) {
 
   EXPECT_EQ(status, 0) << errors;
   EXPECT_THAT(heard, ElementsAre("0 at 60, 140", "1 at 100, 150", "2 at 100, 150", "back"));
+}
+
+// Pictures, shapes, text, blends, filters, a clip and a mask, off the centre and off the axes.
+void draw_sampler(Group& stage) {
+  stage.engine().background = {0.2, 0.3, 0.4};
+  stage.add_image("images/icon.png", {120, 120}, {.position = Point{70, 70}, .rotation = 15});
+  stage.add_image("images/icon.png", {80, 80}, {.position = Point{250, 60}}).scale = {-1, 1};
+  Image& tinted = stage.add_image("images/icon.png", {80, 80}, {.position = Point{60, 190}});
+  tinted.color = {1, 0.5, 0};
+  tinted.effect = Blur{};
+  stage.add_image("images/icon.png", {80, 80}, {.position = Point{160, 190}, .alpha = 0.5}).blend = Blend::add;
+  stage.add_image("images/icon.png", {80, 80}, {.position = Point{260, 190}}).effect = Monotone{{0, 1, 0.5}};
+  stage.add<Rectangle>(Rect{20, 260, 140, 330}, Color{0.9, 0.1, 0.3}, 16).stroke = {.color = colors::white, .width = 5};
+  stage.add<Disc>(30, Color{1, 1, 0, 0.6}).position = {200, 300};
+  stage.add<Polygon>(std::vector<Point>{{0, 0}, {60, 10}, {20, 50}}, Color{0, 1, 0}).position = {270, 300};
+  Group& clipped = stage.add_group({.position = Point{80, 400}, .rotation = -10});
+  clipped.clip = Size{100, 60};
+  clipped.add_image("images/icon.png", {160, 160}).blend = Blend::multiply;
+  Group& masked = stage.add_group({.position = Point{240, 400}});
+  masked.set_mask("images/characters/mouth/c_mouth_2_mask.png");
+  masked.add<Rectangle>(Size{200, 200}, colors::white);
+  stage.add<Text>("Quillbee", TextStyle{.size = 30}).position = {160, 455};
+}
+
+TEST_F(WindowTest, ShowsWhatItDrawsHeadless) {
+  const VirtualDisplay display;
+  int frames = 0;
+  int difference = 255;
+
+  // The window is as large as the screen, in the middle of the display.
+  const int status = run({"--screen", "320x480"}, [&](Engine& engine, const Options&) {
+    draw_sampler(engine.stage);
+    engine.stage.each_frame([&] {
+      if (++frames < 10) return;
+      const Bitmap expected = engine.graphics.capture(engine.paint());
+      const auto shown = display.screen();
+      const int left = (VirtualDisplay::side - expected.width) / 2;
+      const int top = (VirtualDisplay::side - expected.height) / 2;
+      difference = 0;
+      for (int y = 0; y < expected.height; ++y) {
+        for (int x = 0; x < expected.width; ++x) {
+          for (size_t channel = 0; channel < 3; ++channel) {
+            const int wanted = expected.pixels[(static_cast<size_t>(y) * expected.width + x) * 4 + channel];
+            const int seen = shown[static_cast<size_t>(y + top) * VirtualDisplay::side + x + left][channel];
+            difference = std::max(difference, std::abs(wanted - seen));
+          }
+        }
+      }
+      // The server may not yet have the last frames.
+      if (difference <= 2 || frames > 300) engine.system.request_quit();
+    });
+  });
+
+  EXPECT_EQ(status, 0) << errors;
+  EXPECT_LE(difference, 2) << "after " << frames << " frames";
 }
 
 }  // namespace
