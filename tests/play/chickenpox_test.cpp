@@ -138,5 +138,16 @@ TEST_F(Chickenpox, BackJustAfterNextDoesNothingButStillWinsAgainstTheClipboardsS
   }
 }
 
+TEST(ChickenpoxFastForward, NextLeadsOnBeforeAnyWinAndTheLastStepStillCures) {
+  Player player({.overrides = {{"fast_forward", true}}});
+  player.jump_to("game_chickenpox_1", 1);
+  for (const std::string_view following : {"game_chickenpox_2", "game_chickenpox_3", "scene_lift"}) {
+    ASSERT_TRUE(next_is_offered(player)) << player.scene();
+    player.press_next();
+    EXPECT_EQ(player.scene(), following);
+  }
+  EXPECT_EQ(ride_down(player), 11);
+}
+
 }  // namespace
 }  // namespace quillbee::tests
