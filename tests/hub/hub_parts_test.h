@@ -15,7 +15,8 @@ namespace quillbee::tests {
 // The hub's building blocks on an empty stage, without any scene.
 class HubPartsTest : public EngineTest {
  protected:
-  explicit HubPartsTest(core::Settings settings = {}) : core_(engine(), std::move(settings)) {
+  explicit HubPartsTest(core::Settings settings = {}, simulator::Options device = {})
+      : EngineTest(std::move(device)), core_(engine(), std::move(settings)) {
     core_.utils.load_session();
     core_.sounds.load();
   }

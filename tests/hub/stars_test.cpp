@@ -76,6 +76,21 @@ TEST_F(StarsTest, TheIconKeepsItsPlaceWhateverTheCount) {
   EXPECT_NEAR(icon().left, left, 0.001);
 }
 
+// The frame hangs 20 below the top of what the player can see, a notch or not.
+class NotchedStarsTest : public tests::HubPartsTest, public testing::WithParamInterface<int> {
+ protected:
+  NotchedStarsTest() : HubPartsTest({}, {.display = {.width = 720, .height = 1408, .unsafe_top = GetParam()}}) {}
+};
+
+TEST_P(NotchedStarsTest, TheDisplayHangsBelowTheNotch) {
+  new_coins_display(stage(), hub_);
+  const Rect frame = images("credits_status-bg").at(0).bounds;
+  EXPECT_NEAR(frame.top, engine().screen.safe.top + 20, 0.001);
+  EXPECT_NEAR(frame.top, core_.utils.visible().top + 20 + GetParam() / engine().screen.pixels_per_unit, 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NotchedStarsTest, testing::Values(0, 110));
+
 TEST_F(StarsTest, AStarCountsWhenItLandsOnADisplayThatSlidesBackIn) {
   CoinsDisplay& display = new_coins_display(stage(), hub_);
   const Point home = icon().centre();

@@ -1,5 +1,6 @@
 #include "hub/stars/coins_display.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/context.h"
@@ -20,7 +21,10 @@ constexpr double icon_margin = 10;  // on both its sides
 }  // namespace
 
 CoinsDisplay& new_coins_display(Group& parent, Context& hub) {
-  const Point corner{hub.core.utils.visible().left, hub.core.utils.calcY(20)};
+  // Below a notch, where one covers the top of the screen.
+  const Rect screen = hub.core.utils.visible();
+  const double notch = std::max(0.0, hub.core.engine.screen.safe.top - screen.top);
+  const Point corner{screen.left, hub.core.utils.calcY(20) + notch};
   return parent.add<CoinsDisplay>(
       hub, CoinsDisplayOptions{.position = corner, .update_effect_on_create = false, .update_effect = false});
 }
