@@ -120,9 +120,11 @@ void Toddler::answer_alert() {
 // Starts the game over, as a bot needs it, and plays up to the win or to any moment before it.
 void Toddler::get_help() {
   const std::string game = player_.scene();
-  if (std::ranges::count(ward_bots(), game, &WardBot::scene) == 0 || is_covered(player_)) return;
-  if (player_.engine().scenes.changing()) return;
+  if (std::ranges::count(ward_bots(), game, &WardBot::scene) == 0) return;
+  // A finger left down lets go as the helper comes, and what it set moving, such as a drawer, comes to rest first.
   player_.engine().touch.cancel();
+  player_.advance(1s);
+  if (player_.scene() != game || is_covered(player_) || player_.engine().scenes.changing()) return;
   player_.jump_to(game);
   scene_is_fresh_ = false;
   const int last_frame = one_in(2) ? random_.between(1, 600) : 3600;
