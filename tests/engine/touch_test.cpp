@@ -85,6 +85,23 @@ TEST_F(Touch, CarriesItsStartAndIsCancelledByASuspend) {
   EXPECT_EQ(last.time, 500ms);
 }
 
+TEST_F(Touch, ANewFingerCancelsTheLastAndCodeMayTouchAHiddenNode) {
+  Rectangle& node = square(stage());
+  std::vector<TouchPhase> phases;
+  node.on_touch(node, [&](const TouchEvent& touch) {
+    phases.push_back(touch.phase);
+    return true;
+  });
+  touch(TouchPhase::began, {10, 10});
+  touch(TouchPhase::began, {20, 20});
+  node.visible = false;
+  EXPECT_TRUE(node.send_touch({.phase = TouchPhase::ended, .position = {20, 20}}));
+  touch(TouchPhase::ended, {20, 20});
+
+  using enum TouchPhase;
+  EXPECT_THAT(phases, testing::ElementsAre(began, cancelled, began, ended));
+}
+
 TEST_F(Touch, KeyListenersRunInOrderUntilOneConsumesAndLateOnesWait) {
   const auto hear = [this](char letter, bool consumes) {
     stage().listen<KeyEvent>([=, this](const KeyEvent&) {
