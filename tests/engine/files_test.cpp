@@ -1,6 +1,10 @@
 #include "engine/files.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "support/full_disk.h"
 #include "support/temporary_directory.h"
@@ -20,6 +24,26 @@ TEST(Files, AWriteThatRunsOutOfRoomFailsAndKeepsTheOldContents) {
   EXPECT_FALSE(written);
   EXPECT_EQ(files.read(document("coins.dat")), "old");
   EXPECT_THAT(files_in(documents.path()), testing::ElementsAre("coins.dat"));
+}
+
+TEST(Files, AKillInTheMiddleOfWritesLeavesTheOldContentsOrTheNew) {
+  const TemporaryDirectory documents;
+  const Files files("", documents.path());
+  const std::string before(1 << 20, 'a');
+  const std::string after(1 << 20, 'b');
+  ASSERT_TRUE(files.write("session.dat", before));
+
+  for (int microseconds = 0; microseconds < 20000; microseconds += 500) {
+    const pid_t writer = fork();
+    if (writer == 0) {
+      for (;;) files.write("session.dat", files.read(document("session.dat")) == before ? after : before);
+    }
+    usleep(microseconds);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    const auto contents = files.read(document("session.dat"));
+    EXPECT_TRUE(contents == before || contents == after) << "killed after " << microseconds << " µs";
+  }
 }
 
 TEST(Files, AFolderIsNoFile) {
