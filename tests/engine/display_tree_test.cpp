@@ -153,6 +153,53 @@ TEST_F(DisplayTree, AnyKindOfHandlerMayDestroyItsOwnNode) {
   }
 }
 
+// A module is freed at once, not late, so nothing may touch it once its own callback has ended it.
+TEST_F(DisplayTree, AModuleMayEndItselfFromAnyOfItsCallbacks) {
+  using Arm = std::function<void(Owner&, Callback)>;
+  const std::map<std::string, Arm> kinds = {
+      {"timer", [](Owner& module, Callback act) { module.every(0ms, act); }},
+      {"transition",
+       [this](Owner& module, Callback act) {
+         module.animate(stage(), {.time = 0ms, .on_start = act}, act);
+         module.animate(stage(), {.time = 0ms}, act);
+       }},
+      {"frame", [](Owner& module, Callback act) { module.each_frame(act); }},
+      {"key", [](Owner& module, Callback act) { module.listen<KeyEvent>([act](const KeyEvent&) { act(); }); }},
+      {"request",
+       [](Owner& module, Callback act) {
+         for (int twice = 0; twice < 2; ++twice) {
+           module.engine().http.get(module, {.url = "https://ads.maker.invalid/"}, [act](const auto&) { act(); });
+         }
+       }},
+      {"sound",
+       [](Owner& module, Callback act) {
+         Audio& audio = module.engine().audio;
+         const Playback playback = audio.play(audio.load("sounds/lift_open.ogg").value());
+         playback.on_complete(module, act);
+         playback.on_complete(module, act);
+         playback.stop();
+       }},
+      {"alert",
+       [this](Owner& module, Callback act) {
+         engine().show_alert(module, {.buttons = {"OK"}}, [act](AlertAnswer) { act(); });
+         answer_alert(1);
+       }},
+  };
+  const EngineStats before = stats();
+  for (const auto& [kind, arm] : kinds) {
+    int calls = 0;
+    auto module = std::make_unique<Owner>(engine());
+    arm(*module, [&] {
+      ++calls;
+      module.reset();
+    });
+    key("back");
+    advance(1s);
+    EXPECT_EQ(calls, 1) << kind;
+    EXPECT_EQ(stats(), before) << kind;
+  }
+}
+
 TEST_F(DisplayTree, AnErrorEndsOnlyItsOwnCallback) {
   expect_error("broken");
   bool went_on = false;
