@@ -90,6 +90,15 @@ TEST_F(DisplayTree, AConstructorThatThrowsLeavesNothingBehind) {
   EXPECT_EQ(stats(), before);
 }
 
+// Asks twice to be told when the sound ends, and stops it.
+void stop_a_sound_told_twice(const Owner& owner, const Callback& act) {
+  Audio& audio = owner.engine().audio;
+  const Playback playback = audio.play(audio.load("sounds/lift_open.ogg").value());
+  playback.on_complete(owner, act);
+  playback.on_complete(owner, act);
+  playback.stop();
+}
+
 TEST_F(DisplayTree, AnyKindOfHandlerMayDestroyItsOwnNode) {
   using Arm = std::function<void(Group&, Callback)>;
   const std::map<std::string, Arm> kinds = {
@@ -97,14 +106,7 @@ TEST_F(DisplayTree, AnyKindOfHandlerMayDestroyItsOwnNode) {
       {"start hook", [](Group& node, Callback act) { node.animate(node, {.x = 1, .on_start = act}, act); }},
       {"step hook", [](Group& node, Callback act) { node.animate(node, {.on_step = [act](double) { act(); }}, act); }},
       {"button", [](Group& node, Callback act) { node.add<Button>(LabelFaces{}, act).press(); }},
-      {"sound",
-       [](Group& node, Callback act) {
-         Audio& audio = node.engine().audio;
-         const Playback playback = audio.play(audio.load("sounds/lift_open.ogg").value());
-         playback.on_complete(node, act);
-         playback.on_complete(node, act);
-         playback.stop();
-       }},
+      {"sound", [](Group& node, Callback act) { stop_a_sound_told_twice(node, act); }},
       {"completion", [](Group& node, Callback act) { node.animate(node, {.x = 1, .time = 0ms}, act); }},
       {"frame", [](Group& node, Callback act) { node.each_frame(act); }},
       {"key", [](Group& node, Callback act) { node.listen<KeyEvent>([act](const KeyEvent&) { act(); }); }},
@@ -171,14 +173,7 @@ TEST_F(DisplayTree, AModuleMayEndItselfFromAnyOfItsCallbacks) {
            module.engine().http.get(module, {.url = "https://ads.maker.invalid/"}, [act](const auto&) { act(); });
          }
        }},
-      {"sound",
-       [](Owner& module, Callback act) {
-         Audio& audio = module.engine().audio;
-         const Playback playback = audio.play(audio.load("sounds/lift_open.ogg").value());
-         playback.on_complete(module, act);
-         playback.on_complete(module, act);
-         playback.stop();
-       }},
+      {"sound", [](Owner& module, Callback act) { stop_a_sound_told_twice(module, act); }},
       {"alert",
        [this](Owner& module, Callback act) {
          engine().show_alert(module, {.buttons = {"OK"}}, [act](AlertAnswer) { act(); });
