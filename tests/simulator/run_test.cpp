@@ -167,14 +167,17 @@ class VirtualDisplay {
         value = value << 8U | static_cast<unsigned char>(dump.at(index * 4 + byte));
       return static_cast<size_t>(value);
     };
-    constexpr size_t header_length = 0;
-    constexpr size_t bytes_per_line = 12;
-    constexpr size_t colour_count = 19;
-    const size_t start = number(header_length) + number(colour_count) * 12;
+    // Where the header keeps each length.
+    constexpr size_t header_length_field = 0;
+    constexpr size_t line_length_field = 12;
+    constexpr size_t colour_count_field = 19;
+    constexpr size_t colour_size = 12;
+    const size_t start = number(header_length_field) + number(colour_count_field) * colour_size;
+    const size_t line_length = number(line_length_field);
     std::vector<std::array<int, 3>> pixels;
     for (size_t y = 0; y < side; ++y) {
       for (size_t x = 0; x < side; ++x) {
-        const size_t at = start + y * number(bytes_per_line) + x * 4;
+        const size_t at = start + y * line_length + x * 4;
         pixels.push_back({static_cast<unsigned char>(dump.at(at + 2)), static_cast<unsigned char>(dump.at(at + 1)),
                           static_cast<unsigned char>(dump.at(at))});
       }
