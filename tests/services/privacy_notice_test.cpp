@@ -106,6 +106,21 @@ TEST_F(PrivacyNoticeTest, ReportsOpeningAndClosingAndGoesWithTheMenu) {
                                               testing::EndsWith("&fv=0&action=close")));
 }
 
+TEST_F(PrivacyNoticeTest, ANewAnswerReplacesTheBannerThatIsUp) {
+  launch_with({{"t", "Notice"}, {"n", 1}});
+  serve(notice_path, {{"t", "Second notice"}, {"n", 1}});
+  device().game().hub().services->lib_gdpr_notice.get_remote_data();
+  device().advance(100ms);
+
+  EXPECT_THAT(device().texts("Second notice"), SizeIs(1));
+  EXPECT_THAT(device().texts("Notice"), IsEmpty());
+  EXPECT_THAT(device().images(close_button), SizeIs(1));
+  EXPECT_TRUE(ads().keep_banner_hidden);  // given back by the old banner, hidden again by the new one
+  EXPECT_THAT(asked(notice_path),
+              ElementsAre(testing::EndsWith("&fv=0"), testing::EndsWith("&action=open"), testing::EndsWith("&fv=0"),
+                          testing::EndsWith("&action=close"), testing::EndsWith("&action=open")));
+}
+
 TEST_F(PrivacyNoticeTest, ItsReportCountsEvenIfTheBannerHasGoneBeforeTheAnswer) {
   serve(notice_path, {{"t", "Notice"}, {"n", 1}});
   tests::GameDevice game({.target = "play", .documents = documents.path(), .services = server.url()});

@@ -35,6 +35,7 @@ void PrivacyNotice::destroy() {
 }
 
 void PrivacyNotice::get_remote_data() {
+  request_.cancel();
   request_ = engine().http.get(*this, request(), [this](const HttpResponse& response) { on_reply(response); });
 }
 
@@ -56,6 +57,8 @@ void PrivacyNotice::apply_notice_config(const NoticeConfig& config) {
     lib_ads_.show_banner();
     if (notify) engine().http.get(*this, request("&action=close"), {});
   };
+  // The old banner gives the ad banner back and reports its closing before the new one hides it again.
+  notice_.destroy();
   lib_ads_.hide_banner();
   notice_ = engine().stage.add<NoticeBanner>(
       core_, config,

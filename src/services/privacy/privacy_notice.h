@@ -25,9 +25,10 @@ class PrivacyNotice : private Owner {
   // first call of a run does anything.
   void init();
   void destroy();
+  // Asks the service again, in place of any question still open. A banner that is up gives way to the answer.
+  void get_remote_data();
 
  private:
-  void get_remote_data();
   void on_reply(const HttpResponse& response);
   void apply_notice_config(const NoticeConfig& config);
   void report_shown(bool notify);
