@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/texture.h"
 #include "simulator/gl/batches.h"
 
@@ -15,7 +17,9 @@ class WarmUp {
   Batches next_step(GlTextures& textures);
 
  private:
-  Texture sample_;
+  std::vector<Material> materials(GlTextures& textures);
+
+  std::vector<Texture> samples_;
   size_t steps_taken_ = 0;
 };
 
