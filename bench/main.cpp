@@ -15,7 +15,8 @@ namespace quillbee::bench {
 namespace {
 
 constexpr double least_logic_speed = 300;
-constexpr double most_quads_a_frame = 6;
+constexpr double most_quads_a_frame = 6;  // in the 99th percentile
+constexpr double most_quads_the_slowest_frame = 10;
 constexpr Millis longest_building = 100ms;
 constexpr Millis longest_start_up = 200ms;
 constexpr double most_texture_megabytes = 64;
@@ -33,10 +34,12 @@ class Report {
   void add_scene(const std::string& name, const SceneFigures& scene) {
     if (!std::exchange(has_scenes_, true)) add_scene_heading();
     const double quads = scene.slow_frame / scene.quad;
+    const double slowest_quads = scene.slowest_frame / scene.quad;
     const double textures = megabytes(scene.texture_memory);
-    fmt::print("{:20}{:8.0f} {:7}{:7.1f} {:7}{:7.0f} {:7}{:7.1f} {:7}|{:8.1f}{:8.1f}{:8.1f}{:8.1f}\n", name,
+    fmt::print("{:20}{:8.0f} {:7}{:7.1f} {:7}{:7.1f} {:7}{:7.0f} {:7}{:7.1f} {:7}|{:8.1f}{:8.1f}{:8.1f}{:8.1f}\n", name,
                scene.logic_speed, verdict(scene.logic_speed >= least_logic_speed), quads,
-               verdict(quads <= most_quads_a_frame), scene.building.count(),
+               verdict(quads <= most_quads_a_frame), slowest_quads,
+               verdict(slowest_quads <= most_quads_the_slowest_frame), scene.building.count(),
                verdict(scene.building <= longest_building), textures, verdict(textures <= most_texture_megabytes),
                scene.quad.count(), scene.median_frame.count(), scene.slow_frame.count(), scene.slowest_frame.count());
   }
@@ -57,12 +60,13 @@ class Report {
 
  private:
   static void add_scene_heading() {
-    constexpr auto row = "{:20}{:>15} {:>14} {:>14} {:>14} | {}\n";
-    fmt::print(row, "", "Logic", "99th % frame", "Building", "Textures", "Milliseconds of");
-    fmt::print(row, "", "x real time", "x one quad", "ms", "MB", "   quad  median  99th % slowest");
+    constexpr auto row = "{:20}{:>15} {:>14} {:>14} {:>14} {:>14} | {}\n";
+    fmt::print(row, "", "Logic", "99th % frame", "Slowest frame", "Building", "Textures", "Milliseconds of");
+    fmt::print(row, "", "x real time", "x one quad", "x one quad", "ms", "MB", "   quad  median  99th % slowest");
     const auto at_most = [](double goal) { return fmt::format("at most {}", goal); };
     fmt::print(row, "Goal", fmt::format("at least {}", least_logic_speed), at_most(most_quads_a_frame),
-               at_most(longest_building.count()), at_most(most_texture_megabytes), "");
+               at_most(most_quads_the_slowest_frame), at_most(longest_building.count()),
+               at_most(most_texture_megabytes), "");
   }
 
   void add_count(std::string_view what, int early, int late) {
