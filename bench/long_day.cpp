@@ -1,10 +1,12 @@
 #include "bench/long_day.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 
+#include "bench/heap.h"
 #include "bench/metered_player.h"
 #include "play/hub_bot.h"
 #include "play/ward_bots.h"
@@ -16,7 +18,10 @@ using namespace tests;
 
 constexpr int patients_between_calls = 10;
 
+// Once the allocator has given back what it can: the free memory that it keeps otherwise depends on the order of
+// what was freed, and changes by a quarter from one visit to the next.
 std::size_t resident_memory() {
+  malloc_trim(0);
   std::size_t all_pages = 0;
   std::size_t resident_pages = 0;
   std::ifstream("/proc/self/statm") >> all_pages >> resident_pages;
@@ -64,15 +69,26 @@ void rescue_from_cave(Player& player) {
 Holdings holdings(Player& player) {
   player.graphics().draw_off_screen(player.paint());
   const EngineStats live = player.stats();
-  return {
-      .nodes = live.nodes, .timers = live.timers, .listeners = live.listeners, .resident_memory = resident_memory()};
+  return {.nodes = live.nodes,
+          .timers = live.timers,
+          .listeners = live.listeners,
+          .heap = live_heap_bytes(),
+          .texture_memory = player.graphics().texture_memory(),
+          .resident_memory = resident_memory()};
 }
 
 Holdings most_of(const Holdings& one, const Holdings& other) {
   return {.nodes = std::max(one.nodes, other.nodes),
           .timers = std::max(one.timers, other.timers),
           .listeners = std::max(one.listeners, other.listeners),
+          .heap = std::max(one.heap, other.heap),
+          .texture_memory = std::max(one.texture_memory, other.texture_memory),
           .resident_memory = std::max(one.resident_memory, other.resident_memory)};
+}
+
+// Into the most of so many visits that end with the last patient.
+void add_visit(Holdings& most, int visits, int last_patient, int patient, const Holdings& visit) {
+  if (patient > last_patient - visits && patient <= last_patient) most = most_of(most, visit);
 }
 
 }  // namespace
@@ -84,8 +100,10 @@ LongDay measure_long_day() {
   for (int patient = 1; patient <= LongDay::patients; ++patient) {
     if (patient % patients_between_calls == 0) rescue_from_cave(player);
     cure_next_patient(player);
-    day.late = holdings(player);
-    if (patient <= LongDay::early_patients) day.early = most_of(day.early, day.late);
+    day.last = holdings(player);
+    add_visit(day.early, LongDay::early_patients, LongDay::early_patients, patient, day.last);
+    add_visit(day.settled, LongDay::visits_compared, LongDay::settled_patients, patient, day.last);
+    add_visit(day.late, LongDay::visits_compared, LongDay::patients, patient, day.last);
   }
   return day;
 }

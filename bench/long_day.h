@@ -9,16 +9,24 @@ struct Holdings {
   int nodes = 0;
   int timers = 0;
   int listeners = 0;
-  std::size_t resident_memory = 0;  // of the whole process
+  std::size_t heap = 0;             // what operator new has handed out: the game's, and the shader compiler's
+  std::size_t texture_memory = 0;   // of the graphics device
+  std::size_t resident_memory = 0;  // of the whole process, once the allocator has given back what it can
 };
 
 struct LongDay {
-  static constexpr int patients = 200;
+  static constexpr int patients = 400;
   // By then every department and the cave have been seen, and their sounds, glyphs and shaders are loaded.
   static constexpr int early_patients = 20;
+  // From then on the memory of the game should hold still.
+  static constexpr int settled_patients = 200;
+  // What a visit holds depends on its patient and its weather, so memory is compared as the most of so many.
+  static constexpr int visits_compared = 100;
 
-  Holdings early;  // the most of each on the early visits, which differ by their patient and their weather
-  Holdings late;   // after the last patient
+  Holdings early;    // the most of each on the early visits
+  Holdings settled;  // the most of each on the visits compared up to the settled patient
+  Holdings late;     // the most of each on the visits compared up to the last patient
+  Holdings last;     // after the last patient
 };
 
 // Treats that many patients by touch, in all departments, and answers a call from the cave now and then.

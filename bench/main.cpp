@@ -20,7 +20,12 @@ constexpr double most_quads_the_slowest_frame = 10;
 constexpr Millis longest_building = 100ms;
 constexpr Millis longest_start_up = 200ms;
 constexpr double most_texture_megabytes = 64;
-constexpr double most_growth_percent = 5;
+// From run to run the game's heap and its textures differ by less than a tenth of a per cent, and from one hundred
+// visits to the next by less than one per cent, over thousands of patients. A leak of 100 bytes a visit exceeds this.
+constexpr double most_growth_percent = 2;
+// Includes what the libraries cache. That of the text keeps the glyphs of every scale that a text was drawn at, a
+// few kB more on each visit.
+constexpr double most_resident_growth_percent = 5;
 
 double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / 1e6; }
 
@@ -46,14 +51,14 @@ class Report {
 
   void add_long_day(const LongDay& day) {
     fmt::print("\nAt the reception after {} patients\n", LongDay::patients);
-    add_count("nodes", day.early.nodes, day.late.nodes);
-    add_count("timers", day.early.timers, day.late.timers);
-    add_count("listeners", day.early.listeners, day.late.listeners);
-    const double early = megabytes(day.early.resident_memory);
-    const double late = megabytes(day.late.resident_memory);
-    const double growth = (late / early - 1) * 100;
-    fmt::print("  resident memory: {:.1f} MB, {:+.1f} % from {:.1f} MB on an early visit (goal: at most {:+} %)  {}\n",
-               late, growth, early, most_growth_percent, verdict(growth <= most_growth_percent));
+    add_count("nodes", day.early.nodes, day.last.nodes);
+    add_count("timers", day.early.timers, day.last.timers);
+    add_count("listeners", day.early.listeners, day.last.listeners);
+    fmt::print("The most of {} visits up to patient {}, beside that up to patient {}\n", LongDay::visits_compared,
+               LongDay::patients, LongDay::settled_patients);
+    add_growth("heap of C++ code", day.settled.heap, day.late.heap, most_growth_percent);
+    add_growth("textures", day.settled.texture_memory, day.late.texture_memory, most_growth_percent);
+    add_growth("resident memory", day.settled.resident_memory, day.late.resident_memory, most_resident_growth_percent);
   }
 
   int goals_missed() const { return goals_missed_; }
@@ -71,6 +76,12 @@ class Report {
 
   void add_count(std::string_view what, int early, int late) {
     fmt::print("  {}: {} (goal: at most the {} of an early visit)  {}\n", what, late, early, verdict(late <= early));
+  }
+
+  void add_growth(std::string_view what, std::size_t settled, std::size_t late, double goal_percent) {
+    const double growth = (static_cast<double>(late) / static_cast<double>(settled) - 1) * 100;
+    fmt::print("  {}: {:.3f} MB, {:+.2f} % from {:.3f} MB (goal: at most {:+} %)  {}\n", what, megabytes(late), growth,
+               megabytes(settled), goal_percent, verdict(growth <= goal_percent));
   }
 
   std::string_view verdict(bool met) {
