@@ -74,7 +74,11 @@ class PangoTypesetter : public Typesetter {
     const CHandle<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
         bitmap.pixels.data(), CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4));
     const CHandle<cairo_t, cairo_destroy> pen(cairo_create(surface.get()));
-    cairo_scale(pen.get(), bitmap.width / size.width / magnification, bitmap.height / size.height / magnification);
+    // At one scale for all texts, though the bitmap is rounded up to whole pixels: the text library keeps the glyphs
+    // of every scale that it has drawn at, and would keep more of them for each new text. Only a text too long for
+    // a bitmap is drawn smaller.
+    const double scale = std::min({pixels_per_unit, bitmap.width / size.width, bitmap.height / size.height});
+    cairo_scale(pen.get(), scale / magnification, scale / magnification);
     cairo_set_source_rgb(pen.get(), 1, 1, 1);
     pango_cairo_show_layout(pen.get(), layout.get());
     cairo_surface_flush(surface.get());
