@@ -100,10 +100,9 @@ LongDay measure_long_day() {
   for (int patient = 1; patient <= LongDay::patients; ++patient) {
     if (patient % patients_between_calls == 0) rescue_from_cave(player);
     cure_next_patient(player);
-    day.last = holdings(player);
-    add_visit(day.early, LongDay::early_patients, LongDay::early_patients, patient, day.last);
-    add_visit(day.settled, LongDay::visits_compared, LongDay::settled_patients, patient, day.last);
-    add_visit(day.late, LongDay::visits_compared, LongDay::patients, patient, day.last);
+    const Holdings visit = holdings(player);
+    add_visit(day.settled, LongDay::visits_compared, LongDay::settled_patients, patient, visit);
+    add_visit(day.late, LongDay::visits_compared, LongDay::patients, patient, visit);
   }
   return day;
 }

@@ -16,17 +16,14 @@ struct Holdings {
 
 struct LongDay {
   static constexpr int patients = 400;
-  // By then every department and the cave have been seen, and their sounds, glyphs and shaders are loaded.
-  static constexpr int early_patients = 20;
-  // From then on the memory of the game should hold still.
+  // By then every department and the cave have been seen many times, and their sounds, glyphs and shaders are
+  // loaded: from then on nothing that the game holds should grow.
   static constexpr int settled_patients = 200;
-  // What a visit holds depends on its patient and its weather, so memory is compared as the most of so many.
+  // What a visit holds depends on its patient and its weather, so visits are compared as the most of so many.
   static constexpr int visits_compared = 100;
 
-  Holdings early;    // the most of each on the early visits
   Holdings settled;  // the most of each on the visits compared up to the settled patient
   Holdings late;     // the most of each on the visits compared up to the last patient
-  Holdings last;     // after the last patient
 };
 
 // Treats that many patients by touch, in all departments, and answers a call from the cave now and then.

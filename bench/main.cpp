@@ -50,12 +50,12 @@ class Report {
   }
 
   void add_long_day(const LongDay& day) {
-    fmt::print("\nAt the reception after {} patients\n", LongDay::patients);
-    add_count("nodes", day.early.nodes, day.last.nodes);
-    add_count("timers", day.early.timers, day.last.timers);
-    add_count("listeners", day.early.listeners, day.last.listeners);
-    fmt::print("The most of {} visits up to patient {}, beside that up to patient {}\n", LongDay::visits_compared,
-               LongDay::patients, LongDay::settled_patients);
+    fmt::print("\nAt the reception: the most of visits {} to {}, beside that of visits {} to {}\n",
+               LongDay::patients - LongDay::visits_compared + 1, LongDay::patients,
+               LongDay::settled_patients - LongDay::visits_compared + 1, LongDay::settled_patients);
+    add_count("nodes", day.settled.nodes, day.late.nodes);
+    add_count("timers", day.settled.timers, day.late.timers);
+    add_count("listeners", day.settled.listeners, day.late.listeners);
     add_growth("heap of C++ code", day.settled.heap, day.late.heap, most_growth_percent);
     add_growth("textures", day.settled.texture_memory, day.late.texture_memory, most_growth_percent);
     add_growth("resident memory", day.settled.resident_memory, day.late.resident_memory, most_resident_growth_percent);
@@ -74,8 +74,8 @@ class Report {
                at_most(most_texture_megabytes), "");
   }
 
-  void add_count(std::string_view what, int early, int late) {
-    fmt::print("  {}: {} (goal: at most the {} of an early visit)  {}\n", what, late, early, verdict(late <= early));
+  void add_count(std::string_view what, int settled, int late) {
+    fmt::print("  {}: {} (goal: at most {})  {}\n", what, late, settled, verdict(late <= settled));
   }
 
   void add_growth(std::string_view what, std::size_t settled, std::size_t late, double goal_percent) {
