@@ -56,6 +56,9 @@ struct DrawList {
   std::vector<Vertex> vertices;
   std::vector<Stencil> stencils;
   std::vector<Draw> draws;  // bottom to top
+  // Textures made since the last list, which may be drawn soon. A device can prepare them ahead, but must not
+  // keep them alive.
+  std::vector<std::weak_ptr<Texture>> coming;
 };
 
 }  // namespace quillbee

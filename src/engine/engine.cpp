@@ -72,7 +72,11 @@ void Engine::resume(Millis time_away) {
   events.dispatch(SystemEvent{SystemEvent::Type::resume});
 }
 
-DrawList Engine::paint() const { return Painter::record(stage); }
+DrawList Engine::paint() {
+  DrawList list = Painter::record(stage);
+  list.coming = pictures.take_coming();
+  return list;
+}
 
 void Engine::show_alert(const Owner& owner, const Alert& alert, std::function<void(AlertAnswer)> on_answer) {
   system.show_alert(alert, [this, asker = owner.lifetime(), on_answer = std::move(on_answer)](AlertAnswer answer) {

@@ -91,7 +91,8 @@ class Engine {
   bool key(std::string name, KeyPhase phase);
   void suspend();
   void resume(Millis time_away);
-  DrawList paint() const;
+  // Tells of the pictures loaded since the last call, so that the device can decode them ahead.
+  DrawList paint();
   // Removes every node without running any game code. To be called before the game's modules are freed.
   void clear();
 

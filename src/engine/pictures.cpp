@@ -1,6 +1,7 @@
 #include "engine/pictures.h"
 
 #include <fstream>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/image_codec.h"
@@ -21,6 +22,10 @@ std::string read_beginning(const std::filesystem::path& path) {
   stream.read(bytes.data(), std::ssize(bytes));
   bytes.resize(stream.gcount());
   return bytes;
+}
+
+void forget_ended(std::vector<std::weak_ptr<Texture>>& textures) {
+  std::erase_if(textures, [](const auto& texture) { return texture.expired(); });
 }
 
 }  // namespace
@@ -50,16 +55,25 @@ std::optional<Picture> Pictures::open(const FilePath& file, int density, const s
   if (contents) pixels = measure_image(*contents);
   if (!pixels) return std::nullopt;
 
-  auto decode = [&files = engine_.files, file, contents = std::move(contents)] {
+  // A copy of the files, because the device may still be decoding when the engine has gone.
+  auto decode = [files = engine_.files, file, contents = std::move(contents)] {
     return decode_image(contents ? *contents : files.read(file).value_or(""));
   };
   auto report = [&events = engine_.events, reported_name] { events.dispatch(ResourceMissingEvent{reported_name}); };
   Texture::Source source{.produce = std::move(decode), .thread_safe = true, .on_failure = std::move(report)};
-  return Picture{std::make_shared<Texture>(std::move(source)), *pixels * (1.0 / density), density};
+  auto texture = std::make_shared<Texture>(std::move(source));
+  coming_.push_back(texture);
+  return Picture{std::move(texture), *pixels * (1.0 / density), density};
 }
 
 void Pictures::release_unused() {
   std::erase_if(loaded_, [](const auto& entry) { return entry.second.texture.use_count() == 1; });
+  forget_ended(coming_);  // a game that is not drawn gathers them
+}
+
+std::vector<std::weak_ptr<Texture>> Pictures::take_coming() {
+  forget_ended(coming_);
+  return std::exchange(coming_, {});
 }
 
 }  // namespace quillbee

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/files.h"
 #include "engine/geometry.h"
@@ -30,12 +31,16 @@ class Pictures {
   std::optional<Picture> load(const FilePath& file);
   // Lets go of the textures that no node uses.
   void release_unused();
+  // The textures made since the last call that are still alive: a scene loads its pictures when it is built,
+  // and many are first drawn much later.
+  std::vector<std::weak_ptr<Texture>> take_coming();
 
  private:
   std::optional<Picture> open(const FilePath& file, int density, const std::string& reported_name);
 
   Engine& engine_;
   std::map<FilePath, Picture> loaded_;
+  std::vector<std::weak_ptr<Texture>> coming_;
 };
 
 }  // namespace quillbee

@@ -14,7 +14,8 @@ struct Bitmap {
   std::vector<std::uint8_t> pixels;
 };
 
-// Pixels that are made only when they are first drawn, so a game that nobody watches decodes nothing.
+// Pixels that are made no sooner than a device is told of them: when they are first drawn, or ahead of that when a
+// draw list tells of them as coming. A game that nobody watches decodes nothing.
 class Texture {
  public:
   // What the graphics device keeps for a texture; it goes with the texture.
@@ -23,8 +24,10 @@ class Texture {
   };
 
   struct Source {
-    std::function<Bitmap()> produce;   // answers an empty bitmap when it fails; such a texture draws nothing
-    bool thread_safe = false;          // so the device may produce several at once, on threads of its own
+    std::function<Bitmap()> produce;  // answers an empty bitmap when it fails; such a texture draws nothing
+    // So the device may produce several at once, on threads of its own, and go on after the texture has gone: what
+    // `produce` needs it holds itself.
+    bool thread_safe = false;
     std::function<void()> on_failure;  // optional; called once, on the game's thread
   };
 

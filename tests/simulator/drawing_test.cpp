@@ -1,5 +1,7 @@
 #include <cmath>
+#include <future>
 #include <numbers>
+#include <thread>
 
 #include "engine/bitmap_text.h"
 #include "engine/image_codec.h"
@@ -40,6 +42,43 @@ MATCHER_P(IsAbout, color, "is about " + testing::PrintToString(color)) {
 struct WithResources {
   TemporaryDirectory resources;
 };
+
+// Pixels of one colour that are made only once the test opens the gate, and tell which thread makes them.
+struct Gate {
+  // A device that never begins fails the test after a while, rather than leaving it hanging.
+  bool wait_until_begun() { return began_on.wait_for(1min) == std::future_status::ready; }
+
+  std::promise<std::thread::id> beginning;
+  std::future<std::thread::id> began_on = beginning.get_future();
+  std::promise<void> opening;
+  std::shared_future<void> open = opening.get_future().share();
+  std::atomic<int> calls = 0;
+};
+
+constexpr int gated_side = 8;
+
+std::shared_ptr<Texture> gated_texture(const std::shared_ptr<Gate>& gate, Rgb color) {
+  auto produce = [gate, color] {
+    ++gate->calls;
+    gate->beginning.set_value(std::this_thread::get_id());
+    gate->open.wait();
+    Bitmap bitmap{.width = gated_side, .height = gated_side};
+    for (int pixel = 0; pixel < gated_side * gated_side; ++pixel)
+      std::ranges::copy(solid(color), std::back_inserter(bitmap.pixels));
+    return bitmap;
+  };
+  return std::make_shared<Texture>(Texture::Source{.produce = std::move(produce), .thread_safe = true});
+}
+
+DrawList covered_by(const std::shared_ptr<Texture>& texture, const Rect& view) {
+  const auto corner = [&](float u, float v) {
+    const Point place = view.point_at({u, v});
+    return Vertex{static_cast<float>(place.x), static_cast<float>(place.y), u, v, 1};
+  };
+  return {.view = view,
+          .vertices = {corner(0, 0), corner(0, 1), corner(1, 1), corner(0, 0), corner(1, 1), corner(1, 0)},
+          .draws = {{.texture = texture, .color = colors::white, .vertex_count = 6, .is_quad = true}}};
+}
 
 // A black screen of two pixels to a unit, and "quarters.png": red and green above blue and white.
 class DrawingTest : protected WithResources, public EngineTest {
@@ -284,6 +323,53 @@ TEST_F(DrawingTest, ReportsPicturesThatAreMissingDamagedOrAbsurdAndDrawsNothing)
   expect({{{5, 5}, black}, {{90, 90}, red}});
   shoot();
   EXPECT_EQ(events().all<ResourceMissingEvent>().size(), 4);
+}
+
+TEST_F(DrawingTest, ATextureToComeIsDecodedOnAnotherThreadAndUploadedOnlyWhenDrawn) {
+  const auto gate = std::make_shared<Gate>();
+  const auto texture = gated_texture(gate, green);
+  graphics().draw_off_screen({.view = engine().screen.whole, .coming = {texture}});
+  const bool begun = gate->wait_until_begun();
+  const std::size_t memory = graphics().texture_memory();
+  gate->opening.set_value();
+  ASSERT_TRUE(begun);
+  EXPECT_NE(gate->began_on.get(), std::this_thread::get_id());
+  EXPECT_EQ(graphics().texture_memory(), memory);
+
+  const Bitmap shot = graphics().capture(covered_by(texture, engine().screen.whole));
+  EXPECT_THAT(std::vector(shot.pixels.begin(), shot.pixels.begin() + 3), IsAbout(green));
+  EXPECT_EQ(graphics().texture_memory(), memory + gated_side * gated_side * 4);
+  EXPECT_EQ(gate->calls, 1);
+}
+
+TEST_F(DrawingTest, ATextureThatGoesWhileItIsDecodedLeavesNothingBehind) {
+  const auto gate = std::make_shared<Gate>();
+  {
+    simulator::GlGraphics device({}, nullptr);
+    auto texture = gated_texture(gate, red);
+    device.draw_off_screen({.view = engine().screen.whole, .coming = {texture}});
+    const bool begun = gate->wait_until_begun();
+    texture.reset();
+    gate->opening.set_value();
+    ASSERT_TRUE(begun);
+  }  // waits for its threads
+  EXPECT_EQ(gate.use_count(), 1);
+}
+
+TEST_F(DrawingTest, PicturesDecodedAheadDrawAsBeforeAndADamagedOneIsReportedOnceWhenShown) {
+  const std::string good = plain_png(64, red);
+  resources.write("cut.png", good.substr(0, good.size() / 2));
+  expect_missing("cut.png");
+  Image& cut = stage().add_image("cut.png", {40, 40}, {.position = Point{20, 20}});
+  Image& quarters = add_quarters({80, 30});
+  cut.visible = quarters.visible = false;
+  expect({{{70, 20}, black}});
+  EXPECT_TRUE(events().all<ResourceMissingEvent>().empty());
+
+  cut.visible = quarters.visible = true;
+  expect({{{20, 20}, black}, {{70, 20}, red}, {{90, 20}, green}, {{70, 40}, blue}, {{90, 40}, white}});
+  shoot();
+  EXPECT_EQ(events().all<ResourceMissingEvent>().size(), 1);
 }
 
 TEST_F(DrawingTest, ASnapshotOutlastsItsSubjectAndFreesItsTexture) {

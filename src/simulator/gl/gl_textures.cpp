@@ -1,20 +1,30 @@
 #include "simulator/gl/gl_textures.h"
 
 #include <algorithm>
-#include <atomic>
-#include <future>
 #include <thread>
 #include <utility>
 
 namespace quillbee::simulator {
 namespace {
 
+// The pixels of a texture that has not been drawn yet, while they are made and once they are ready.
+struct Ahead : Texture::Upload {
+  explicit Ahead(std::shared_ptr<Decoding> decoding) : decoding(std::move(decoding)) {}
+
+  std::shared_ptr<Decoding> decoding;
+};
+
+// The game's thread makes pixels too while it waits for them.
+size_t worker_count() { return std::max(std::thread::hardware_concurrency(), 2U) - 1; }
+
+bool is_uploaded(const Texture& texture) { return texture.upload && !dynamic_cast<const Ahead*>(texture.upload.get()); }
+
 // Each of them once.
-std::vector<Texture*> awaiting_decoding(const DrawList& list) {
+std::vector<Texture*> awaiting_upload(const DrawList& list) {
   std::vector<Texture*> waiting;
   for (const Draw& draw : list.draws) {
     Texture* texture = draw.texture.get();
-    if (!texture || texture->upload || !texture->source.thread_safe) continue;
+    if (!texture || is_uploaded(*texture) || !texture->source.thread_safe) continue;
     if (std::ranges::count(waiting, texture) == 0) waiting.push_back(texture);
   }
   return waiting;
@@ -58,28 +68,32 @@ void GlTexture::apply(Sampling sampling) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
+GlTextures::GlTextures() : decoders_(worker_count()) {}
+
 GlTexture* GlTextures::find(Texture& texture) {
-  if (!texture.upload) upload(texture, texture.source.produce());
+  if (const auto* ahead = dynamic_cast<const Ahead*>(texture.upload.get())) {
+    upload(texture, ahead->decoding->take());
+  } else if (!texture.upload) {
+    upload(texture, texture.source.produce());
+  }
   return dynamic_cast<GlTexture*>(texture.upload.get());
 }
 
 void GlTextures::prepare(const DrawList& list) {
-  const std::vector<Texture*> waiting = awaiting_decoding(list);
-  if (waiting.size() < 2) return;
-
-  std::vector<std::packaged_task<Bitmap()>> jobs;
-  std::vector<std::future<Bitmap>> bitmaps;
-  for (const Texture* texture : waiting)
-    bitmaps.push_back(jobs.emplace_back(std::cref(texture->source.produce)).get_future());
-
-  std::atomic<size_t> next_job = 0;
-  std::vector<std::jthread> workers(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, jobs.size()));
-  for (std::jthread& worker : workers) {
-    worker = std::jthread([&] {
-      for (size_t job = next_job++; job < jobs.size(); job = next_job++) std::exchange(jobs[job], {})();
-    });
+  const std::vector<Texture*> waiting = awaiting_upload(list);
+  if (waiting.size() > 1) {
+    for (Texture* texture : waiting) decode_ahead(*texture, true);
   }
-  for (size_t i = 0; i < waiting.size(); ++i) upload(*waiting[i], bitmaps[i].get());
+  for (Texture* texture : waiting) find(*texture);
+  // After the others, which are needed now.
+  for (const std::weak_ptr<Texture>& coming : list.coming) {
+    if (const std::shared_ptr<Texture> texture = coming.lock()) decode_ahead(*texture, false);
+  }
+}
+
+void GlTextures::decode_ahead(Texture& texture, bool urgent) {
+  if (texture.upload || !texture.source.thread_safe) return;
+  texture.upload = std::make_unique<Ahead>(decoders_.start(texture.source.produce, urgent));
 }
 
 void GlTextures::upload(Texture& texture, const Bitmap& bitmap) {

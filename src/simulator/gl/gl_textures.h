@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/draw_list.h"
+#include "simulator/gl/decoders.h"
 #include "simulator/gl/patches.h"
 
 namespace quillbee::simulator {
@@ -50,17 +51,22 @@ class GlTexture : public Texture::Upload {
 
 class GlTextures {
  public:
-  // Uploads it on first use; null when it has no pixels.
+  GlTextures();
+
+  // Uploads it on first use, with the pixels made ahead if there are any; null when it has no pixels.
   GlTexture* find(Texture& texture);
-  // Uploads the list's new pictures, decoded side by side: a scene's first frame brings dozens.
+  // Uploads the list's new pictures, decoded side by side: a scene's first frame brings dozens. Those still to
+  // come are decoded meanwhile, and wait for their first draw.
   void prepare(const DrawList& list);
   void delete_ended();
   std::size_t bytes() const { return ledger_->bytes; }
 
  private:
+  void decode_ahead(Texture& texture, bool urgent);
   void upload(Texture& texture, const Bitmap& bitmap);
 
   std::shared_ptr<TextureLedger> ledger_ = std::make_shared<TextureLedger>();
+  Decoders decoders_;
 };
 
 }  // namespace quillbee::simulator
