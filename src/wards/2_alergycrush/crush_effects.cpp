@@ -1,5 +1,6 @@
 #include "wards/2_alergycrush/crush_effects.h"
 
+#include "engine/engine.h"
 #include "engine/image.h"
 #include "wards/2_alergycrush/images.h"
 #include "wards/common/animation.h"
@@ -9,6 +10,7 @@ namespace quillbee::wards {
 namespace {
 
 constexpr int star_emitter_count = 15;
+constexpr std::string_view blast_sheet = "effects/row_crush/four_row.png";
 constexpr Millis blast_time = 440ms;
 
 ParticleType star() {
@@ -40,6 +42,14 @@ Emitter& star_emitter(Group& layer, int number) {
 
 }  // namespace
 
+CrushEffects::CrushEffects(Group& front, Group& tools, core::Sounds& sounds, const core::DebugLog& log)
+    : front_(front),
+      tools_(tools),
+      sounds_(sounds),
+      log_(log),
+      lightning_(front, front),
+      blast_sheet_(front.engine().pictures.load(allergy_image(blast_sheet))) {}
+
 Callback CrushEffects::pop(Point at) {
   if (!bliss_handle_.active()) {
     log_("bliss");
@@ -64,9 +74,8 @@ void CrushEffects::shed_stars(Point at) {
 }
 
 void CrushEffects::blast(Point at, double rotation, std::string_view sound) {
-  Sprite& streak =
-      add_animation(tools_, allergy_image("effects/row_crush/four_row.png"),
-                    {.sequences = "blast.json", .time = blast_time}, {.position = at, .rotation = rotation});
+  Sprite& streak = add_animation(tools_, allergy_image(blast_sheet), {.sequences = "blast.json", .time = blast_time},
+                                 {.position = at, .rotation = rotation});
   streak.play();
   streak.after(blast_time, [&streak] { streak.destroy(); });
   sounds_.play_sound(sound);

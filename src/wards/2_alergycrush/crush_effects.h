@@ -3,6 +3,7 @@
 #include "core/debug_log.h"
 #include "core/sounds.h"
 #include "engine/group.h"
+#include "engine/pictures.h"
 #include "wards/common/lightning.h"
 
 namespace quillbee::wards {
@@ -11,8 +12,7 @@ namespace quillbee::wards {
 class CrushEffects {
  public:
   // Blasts go into `tools`, all else among the pieces in `front`.
-  CrushEffects(Group& front, Group& tools, core::Sounds& sounds, const core::DebugLog& log)
-      : front_(front), tools_(tools), sounds_(sounds), log_(log), lightning_(front, front) {}
+  CrushEffects(Group& front, Group& tools, core::Sounds& sounds, const core::DebugLog& log);
 
   // The chime and the stars of one piece. Answers the call that spreads its ring, for when the piece is gone.
   Callback pop(Point at);
@@ -30,6 +30,8 @@ class CrushEffects {
   core::Sounds& sounds_;
   const core::DebugLog& log_;
   Lightning lightning_;
+  // Held from the start, so that its large sheet is ready before the first blast.
+  std::optional<Picture> blast_sheet_;
   // However many pieces pop together, each of these plays once at a time.
   Playback bliss_handle_;
   Playback lightning_handle_;
