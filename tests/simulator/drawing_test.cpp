@@ -6,6 +6,7 @@
 #include "engine/bitmap_text.h"
 #include "engine/image_codec.h"
 #include "engine/snapshot.h"
+#include "simulator/gl/decoders.h"
 #include "simulator/overlay.h"
 #include "support/engine_test.h"
 
@@ -47,18 +48,23 @@ struct WithResources {
 struct Gate {
   // A device that never begins fails the test after a while, rather than leaving it hanging.
   bool wait_until_begun() { return began_on.wait_for(1min) == std::future_status::ready; }
+  bool has_begun() { return began_on.wait_for(0s) == std::future_status::ready; }
+  void let_through() {
+    if (!opened.test_and_set()) opening.set_value();
+  }
 
   std::promise<std::thread::id> beginning;
   std::future<std::thread::id> began_on = beginning.get_future();
   std::promise<void> opening;
   std::shared_future<void> open = opening.get_future().share();
+  std::atomic_flag opened;
   std::atomic<int> calls = 0;
 };
 
 constexpr int gated_side = 8;
 
-std::shared_ptr<Texture> gated_texture(const std::shared_ptr<Gate>& gate, Rgb color) {
-  auto produce = [gate, color] {
+std::function<Bitmap()> gated_pixels(const std::shared_ptr<Gate>& gate, Rgb color) {
+  return [gate, color] {
     ++gate->calls;
     gate->beginning.set_value(std::this_thread::get_id());
     gate->open.wait();
@@ -67,7 +73,10 @@ std::shared_ptr<Texture> gated_texture(const std::shared_ptr<Gate>& gate, Rgb co
       std::ranges::copy(solid(color), std::back_inserter(bitmap.pixels));
     return bitmap;
   };
-  return std::make_shared<Texture>(Texture::Source{.produce = std::move(produce), .thread_safe = true});
+}
+
+std::shared_ptr<Texture> gated_texture(const std::shared_ptr<Gate>& gate, Rgb color) {
+  return std::make_shared<Texture>(Texture::Source{.produce = gated_pixels(gate, color), .thread_safe = true});
 }
 
 DrawList covered_by(const std::shared_ptr<Texture>& texture, const Rect& view) {
@@ -331,7 +340,7 @@ TEST_F(DrawingTest, ATextureToComeIsDecodedOnAnotherThreadAndUploadedOnlyWhenDra
   graphics().draw_off_screen({.view = engine().screen.whole, .coming = {texture}});
   const bool begun = gate->wait_until_begun();
   const std::size_t memory = graphics().texture_memory();
-  gate->opening.set_value();
+  gate->let_through();
   ASSERT_TRUE(begun);
   EXPECT_NE(gate->began_on.get(), std::this_thread::get_id());
   EXPECT_EQ(graphics().texture_memory(), memory);
@@ -350,10 +359,48 @@ TEST_F(DrawingTest, ATextureThatGoesWhileItIsDecodedLeavesNothingBehind) {
     device.draw_off_screen({.view = engine().screen.whole, .coming = {texture}});
     const bool begun = gate->wait_until_begun();
     texture.reset();
-    gate->opening.set_value();
+    gate->let_through();
     ASSERT_TRUE(begun);
   }  // waits for its threads
   EXPECT_EQ(gate.use_count(), 1);
+}
+
+// Two threads, of which one may work for later.
+TEST(Decoders, TakeWhatIsNeededNowFirstAndOnlySoManyJobsForLaterAtOnce) {
+  using Need = simulator::Decoders::Need;
+  std::array<std::shared_ptr<Gate>, 4> gates;
+  for (auto& gate : gates) gate = std::make_shared<Gate>();
+  simulator::Decoders decoders(2, 1);
+  const struct Opener {
+    ~Opener() {
+      for (const auto& gate : gates) gate->let_through();
+    }
+    const decltype(gates)& gates;
+  } opener{gates};
+  const auto start = [&](int job, Rgb color, Need need) {
+    return decoders.start(gated_pixels(gates[job], color), need);
+  };
+
+  const auto first_later = start(0, red, Need::later);
+  ASSERT_TRUE(gates[0]->wait_until_begun());
+  const auto second_later = start(1, green, Need::later);
+  const auto first_now = start(2, blue, Need::now);
+  ASSERT_TRUE(gates[2]->wait_until_begun());
+  EXPECT_FALSE(gates[1]->has_begun());
+
+  const auto second_now = start(3, white, Need::now);
+  gates[0]->let_through();
+  ASSERT_TRUE(gates[3]->wait_until_begun());
+  EXPECT_FALSE(gates[1]->has_begun());
+
+  gates[2]->let_through();
+  ASSERT_TRUE(gates[1]->wait_until_begun());
+  for (const auto& gate : gates) gate->let_through();
+  for (const auto& [decoding, color] :
+       {std::pair{first_later, red}, {second_later, green}, {first_now, blue}, {second_now, white}}) {
+    const Bitmap bitmap = decoding->take();
+    EXPECT_THAT(std::vector(bitmap.pixels.begin(), bitmap.pixels.begin() + 3), IsAbout(color));
+  }
 }
 
 TEST_F(DrawingTest, PicturesDecodedAheadDrawAsBeforeAndADamagedOneIsReportedOnceWhenShown) {

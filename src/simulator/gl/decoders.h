@@ -21,8 +21,8 @@ class Decoding {
 
   // Waits for a worker that has begun, or else makes the pixels on this thread. Once only.
   Bitmap take();
-  // False when somebody else has begun.
-  bool run();
+  // Makes the pixels, unless somebody else has begun.
+  void run();
 
  private:
   std::packaged_task<Bitmap()> task_;
@@ -30,25 +30,33 @@ class Decoding {
   std::atomic_flag begun_;
 };
 
-// Threads that make pixels ahead of need; they start with the first job. A job holds its own copy of the
+// Threads that make pixels, for now or for later; they start with the first job. Only a few work on jobs for later
+// at a time, so that the frames drawn meanwhile keep most of the machine. A job holds its own copy of the
 // producer, and one that nobody waits for any more is dropped or left to finish unseen.
 class Decoders {
  public:
-  explicit Decoders(size_t threads) : threads_(threads) {}
+  enum class Need { now, later };
+
+  Decoders(size_t threads, size_t threads_for_later) : threads_(threads), threads_for_later_(threads_for_later) {}
   Decoders(const Decoders&) = delete;
   Decoders& operator=(const Decoders&) = delete;
   ~Decoders();
 
-  // The producer must be safe to call on another thread. `urgent` goes before the jobs already waiting.
-  std::shared_ptr<Decoding> start(std::function<Bitmap()> produce, bool urgent);
+  // The producer must be safe to call on another thread.
+  std::shared_ptr<Decoding> start(std::function<Bitmap()> produce, Need need);
 
  private:
   void work(const std::stop_token& stop);
+  // Under the lock; empty when there is nothing this thread may do.
+  std::deque<std::weak_ptr<Decoding>>* next_queue();
 
-  size_t threads_;
+  const size_t threads_;
+  const size_t threads_for_later_;
   std::mutex mutex_;
   std::condition_variable_any wake_;
-  std::deque<std::weak_ptr<Decoding>> waiting_;
+  std::deque<std::weak_ptr<Decoding>> for_now_;
+  std::deque<std::weak_ptr<Decoding>> for_later_;
+  size_t working_for_later_ = 0;
   std::vector<std::jthread> workers_;  // last, so that they end before what they use
 };
 

@@ -16,6 +16,9 @@ struct Ahead : Texture::Upload {
 
 // The game's thread makes pixels too while it waits for them.
 size_t worker_count() { return std::max(std::thread::hardware_concurrency(), 2U) - 1; }
+// A scene loads dozens of pictures when it is built. With more threads on them its first frames take longer, and
+// with one the last are not ready for some seconds.
+constexpr size_t threads_for_later = 2;
 
 bool is_uploaded(const Texture& texture) { return texture.upload && !dynamic_cast<const Ahead*>(texture.upload.get()); }
 
@@ -68,7 +71,7 @@ void GlTexture::apply(Sampling sampling) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
-GlTextures::GlTextures() : decoders_(worker_count()) {}
+GlTextures::GlTextures() : decoders_(worker_count(), threads_for_later) {}
 
 GlTexture* GlTextures::find(Texture& texture) {
   if (const auto* ahead = dynamic_cast<const Ahead*>(texture.upload.get())) {
@@ -82,18 +85,18 @@ GlTexture* GlTextures::find(Texture& texture) {
 void GlTextures::prepare(const DrawList& list) {
   const std::vector<Texture*> waiting = awaiting_upload(list);
   if (waiting.size() > 1) {
-    for (Texture* texture : waiting) decode_ahead(*texture, true);
+    for (Texture* texture : waiting) decode_ahead(*texture, Decoders::Need::now);
   }
   for (Texture* texture : waiting) find(*texture);
   // After the others, which are needed now.
   for (const std::weak_ptr<Texture>& coming : list.coming) {
-    if (const std::shared_ptr<Texture> texture = coming.lock()) decode_ahead(*texture, false);
+    if (const std::shared_ptr<Texture> texture = coming.lock()) decode_ahead(*texture, Decoders::Need::later);
   }
 }
 
-void GlTextures::decode_ahead(Texture& texture, bool urgent) {
+void GlTextures::decode_ahead(Texture& texture, Decoders::Need need) {
   if (texture.upload || !texture.source.thread_safe) return;
-  texture.upload = std::make_unique<Ahead>(decoders_.start(texture.source.produce, urgent));
+  texture.upload = std::make_unique<Ahead>(decoders_.start(texture.source.produce, need));
 }
 
 void GlTextures::upload(Texture& texture, const Bitmap& bitmap) {

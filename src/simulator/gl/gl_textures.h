@@ -62,7 +62,7 @@ class GlTextures {
   std::size_t bytes() const { return ledger_->bytes; }
 
  private:
-  void decode_ahead(Texture& texture, bool urgent);
+  void decode_ahead(Texture& texture, Decoders::Need need);
   void upload(Texture& texture, const Bitmap& bitmap);
 
   std::shared_ptr<TextureLedger> ledger_ = std::make_shared<TextureLedger>();
