@@ -75,6 +75,14 @@ std::function<Bitmap()> gated_pixels(const std::shared_ptr<Gate>& gate, Rgb colo
   };
 }
 
+// Lets every gate through at the end of a test, so that no thread is left waiting for one that failed early.
+struct OpenAtTheEnd {
+  ~OpenAtTheEnd() {
+    for (const auto& gate : gates) gate->let_through();
+  }
+  std::vector<std::shared_ptr<Gate>> gates;
+};
+
 std::shared_ptr<Texture> gated_texture(const std::shared_ptr<Gate>& gate, Rgb color) {
   return std::make_shared<Texture>(Texture::Source{.produce = gated_pixels(gate, color), .thread_safe = true});
 }
@@ -371,12 +379,7 @@ TEST(Decoders, TakeWhatIsNeededNowFirstAndOnlySoManyJobsForLaterAtOnce) {
   std::array<std::shared_ptr<Gate>, 4> gates;
   for (auto& gate : gates) gate = std::make_shared<Gate>();
   simulator::Decoders decoders(2, 1);
-  const struct Opener {
-    ~Opener() {
-      for (const auto& gate : gates) gate->let_through();
-    }
-    const decltype(gates)& gates;
-  } opener{gates};
+  const OpenAtTheEnd opener{{gates.begin(), gates.end()}};
   const auto start = [&](int job, Rgb color, Need need) {
     return decoders.start(gated_pixels(gates[job], color), need);
   };
@@ -401,6 +404,23 @@ TEST(Decoders, TakeWhatIsNeededNowFirstAndOnlySoManyJobsForLaterAtOnce) {
     const Bitmap bitmap = decoding->take();
     EXPECT_THAT(std::vector(bitmap.pixels.begin(), bitmap.pixels.begin() + 3), IsAbout(color));
   }
+}
+
+TEST(Decoders, AJobForLaterThatIsHurriedTakesAFreeThread) {
+  using Need = simulator::Decoders::Need;
+  const auto busy = std::make_shared<Gate>();
+  const auto hurried = std::make_shared<Gate>();
+  simulator::Decoders decoders(2, 1);
+  const OpenAtTheEnd opener{{busy, hurried}};
+
+  const auto keeps_a_thread = decoders.start(gated_pixels(busy, red), Need::later);
+  ASSERT_TRUE(busy->wait_until_begun());
+  const auto decoding = decoders.start(gated_pixels(hurried, green), Need::later);
+  decoders.hurry(decoding);
+  ASSERT_TRUE(hurried->wait_until_begun());
+  hurried->let_through();
+  EXPECT_EQ(decoding->take().pixels.at(1), 255);
+  EXPECT_EQ(hurried->calls, 1);
 }
 
 TEST_F(DrawingTest, PicturesDecodedAheadDrawAsBeforeAndADamagedOneIsReportedOnceWhenShown) {

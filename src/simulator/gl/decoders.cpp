@@ -22,6 +22,14 @@ Decoders::~Decoders() {
 
 std::shared_ptr<Decoding> Decoders::start(std::function<Bitmap()> produce, Need need) {
   auto decoding = std::make_shared<Decoding>(std::move(produce));
+  add(decoding, need);
+  return decoding;
+}
+
+// It may stand in both queues: whoever comes second finds it begun.
+void Decoders::hurry(const std::shared_ptr<Decoding>& decoding) { add(decoding, Need::now); }
+
+void Decoders::add(const std::shared_ptr<Decoding>& decoding, Need need) {
   {
     const std::scoped_lock lock(mutex_);
     (need == Need::now ? for_now_ : for_later_).push_back(decoding);
@@ -30,7 +38,6 @@ std::shared_ptr<Decoding> Decoders::start(std::function<Bitmap()> produce, Need 
     }
   }
   wake_.notify_one();
-  return decoding;
 }
 
 std::deque<std::weak_ptr<Decoding>>* Decoders::next_queue() {

@@ -44,8 +44,11 @@ class Decoders {
 
   // The producer must be safe to call on another thread.
   std::shared_ptr<Decoding> start(std::function<Bitmap()> produce, Need need);
+  // A job for later that is needed now after all.
+  void hurry(const std::shared_ptr<Decoding>& decoding);
 
  private:
+  void add(const std::shared_ptr<Decoding>& decoding, Need need);
   void work(const std::stop_token& stop);
   // Under the lock; empty when there is nothing this thread may do.
   std::deque<std::weak_ptr<Decoding>>* next_queue();

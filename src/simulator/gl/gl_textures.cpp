@@ -95,8 +95,11 @@ void GlTextures::prepare(const DrawList& list) {
 }
 
 void GlTextures::decode_ahead(Texture& texture, Decoders::Need need) {
-  if (texture.upload || !texture.source.thread_safe) return;
-  texture.upload = std::make_unique<Ahead>(decoders_.start(texture.source.produce, need));
+  if (const auto* ahead = dynamic_cast<const Ahead*>(texture.upload.get())) {
+    if (need == Decoders::Need::now) decoders_.hurry(ahead->decoding);
+  } else if (!texture.upload && texture.source.thread_safe) {
+    texture.upload = std::make_unique<Ahead>(decoders_.start(texture.source.produce, need));
+  }
 }
 
 void GlTextures::upload(Texture& texture, const Bitmap& bitmap) {
