@@ -401,7 +401,7 @@ TEST(Decoders, TakeWhatIsNeededNowFirstAndOnlySoManyJobsForLaterAtOnce) {
   for (const auto& gate : gates) gate->let_through();
   for (const auto& [decoding, color] :
        {std::pair{first_later, red}, {second_later, green}, {first_now, blue}, {second_now, white}}) {
-    const Bitmap bitmap = decoding->take();
+    const Bitmap bitmap = decoding->take().bitmap;
     EXPECT_THAT(std::vector(bitmap.pixels.begin(), bitmap.pixels.begin() + 3), IsAbout(color));
   }
 }
@@ -419,7 +419,7 @@ TEST(Decoders, AJobForLaterThatIsHurriedTakesAFreeThread) {
   decoders.hurry(decoding);
   ASSERT_TRUE(hurried->wait_until_begun());
   hurried->let_through();
-  EXPECT_EQ(decoding->take().pixels.at(1), 255);
+  EXPECT_EQ(decoding->take().bitmap.pixels.at(1), 255);
   EXPECT_EQ(hurried->calls, 1);
 }
 

@@ -2,11 +2,18 @@
 
 namespace quillbee::simulator {
 
-Decoding::Decoding(std::function<Bitmap()> produce) : task_(std::move(produce)), bitmap_(task_.get_future()) {}
+Decoded decode(const std::function<Bitmap()>& produce) {
+  Decoded decoded{.bitmap = produce()};
+  decoded.patches = find_patches(decoded.bitmap);
+  return decoded;
+}
 
-Bitmap Decoding::take() {
+Decoding::Decoding(std::function<Bitmap()> produce)
+    : task_([produce = std::move(produce)] { return decode(produce); }), decoded_(task_.get_future()) {}
+
+Decoded Decoding::take() {
   run();
-  return bitmap_.get();
+  return decoded_.get();
 }
 
 void Decoding::run() {

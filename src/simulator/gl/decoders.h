@@ -11,8 +11,17 @@
 #include <vector>
 
 #include "engine/texture.h"
+#include "simulator/gl/patches.h"
 
 namespace quillbee::simulator {
+
+// A texture's pixels, with the parts of them that show: all that can be made of it away from the graphics device.
+struct Decoded {
+  Bitmap bitmap;
+  std::vector<Patch> patches;
+};
+
+Decoded decode(const std::function<Bitmap()>& produce);
 
 // The making of one texture's pixels, by a worker or by whoever needs them first.
 class Decoding {
@@ -20,13 +29,13 @@ class Decoding {
   explicit Decoding(std::function<Bitmap()> produce);
 
   // Waits for a worker that has begun, or else makes the pixels on this thread. Once only.
-  Bitmap take();
+  Decoded take();
   // Makes the pixels, unless somebody else has begun.
   void run();
 
  private:
-  std::packaged_task<Bitmap()> task_;
-  std::future<Bitmap> bitmap_;
+  std::packaged_task<Decoded()> task_;
+  std::future<Decoded> decoded_;
   std::atomic_flag begun_;
 };
 

@@ -35,11 +35,12 @@ std::vector<Texture*> awaiting_upload(const DrawList& list) {
 
 }  // namespace
 
-GlTexture::GlTexture(const Bitmap& bitmap, std::shared_ptr<TextureLedger> ledger)
-    : pixels(bitmap.width, bitmap.height),
-      patches(find_patches(bitmap)),
+GlTexture::GlTexture(const Decoded& decoded, std::shared_ptr<TextureLedger> ledger)
+    : pixels(decoded.bitmap.width, decoded.bitmap.height),
+      patches(decoded.patches),
       ledger_(std::move(ledger)),
-      bytes_(bitmap.pixels.size()) {
+      bytes_(decoded.bitmap.pixels.size()) {
+  const Bitmap& bitmap = decoded.bitmap;
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
   apply({});  // first, or the driver sets room aside for mipmaps
@@ -77,7 +78,7 @@ GlTexture* GlTextures::find(Texture& texture) {
   if (const auto* ahead = dynamic_cast<const Ahead*>(texture.upload.get())) {
     upload(texture, ahead->decoding->take());
   } else if (!texture.upload) {
-    upload(texture, texture.source.produce());
+    upload(texture, decode(texture.source.produce));
   }
   return dynamic_cast<GlTexture*>(texture.upload.get());
 }
@@ -102,9 +103,9 @@ void GlTextures::decode_ahead(Texture& texture, Decoders::Need need) {
   }
 }
 
-void GlTextures::upload(Texture& texture, const Bitmap& bitmap) {
-  if (!bitmap.pixels.empty()) {
-    texture.upload = std::make_unique<GlTexture>(bitmap, ledger_);
+void GlTextures::upload(Texture& texture, const Decoded& decoded) {
+  if (!decoded.bitmap.pixels.empty()) {
+    texture.upload = std::make_unique<GlTexture>(decoded, ledger_);
     return;
   }
   // A bare upload remembers the failure, so that it is not tried and reported on every frame.

@@ -28,7 +28,7 @@ struct TextureLedger {
 // A texture's pixels on the graphics device.
 class GlTexture : public Texture::Upload {
  public:
-  GlTexture(const Bitmap& bitmap, std::shared_ptr<TextureLedger> ledger);
+  GlTexture(const Decoded& decoded, std::shared_ptr<TextureLedger> ledger);
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
   ~GlTexture() override;
@@ -63,7 +63,7 @@ class GlTextures {
 
  private:
   void decode_ahead(Texture& texture, Decoders::Need need);
-  void upload(Texture& texture, const Bitmap& bitmap);
+  void upload(Texture& texture, const Decoded& decoded);
 
   std::shared_ptr<TextureLedger> ledger_ = std::make_shared<TextureLedger>();
   Decoders decoders_;
