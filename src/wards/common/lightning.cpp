@@ -1,5 +1,6 @@
 #include "wards/common/lightning.h"
 
+#include "engine/engine.h"
 #include "engine/image.h"
 #include "wards/common/animation.h"
 
@@ -11,7 +12,12 @@ constexpr Size glow_size{54, 43};
 
 std::string effect_file(std::string_view name) { return std::string("images/2_alergycrush/effects/").append(name); }
 
+std::string bolt_file() { return effect_file("lightning/lightning_bolt.png"); }
+
 }  // namespace
+
+Lightning::Lightning(Group& back, Group& front)
+    : Owner(front.engine()), back_(back), front_(front), bolt_sheet_(engine().pictures.load(bolt_file())) {}
 
 void Lightning::lightning(Point from, Point to) {
   if (from == to) return;
@@ -24,7 +30,7 @@ void Lightning::lightning(Point from, Point to) {
 
 Sprite& Lightning::add_strike(Point from, Point to) {
   Sprite& strike =
-      add_animation(front_, effect_file("lightning/lightning_bolt.png"), {.sequences = "strike.json"},
+      add_animation(front_, bolt_file(), {.sequences = "strike.json"},
                     {.position = from, .anchor = anchors::bottom, .rotation = angle_between(from, to) + 90});
   strike.scale.y = distance(from, to) / strike.size().height;
   strike.play();

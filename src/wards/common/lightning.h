@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/group.h"
+#include "engine/pictures.h"
 
 namespace quillbee::wards {
 
@@ -10,7 +11,7 @@ namespace quillbee::wards {
 class Lightning : private Owner {
  public:
   // The bolts and the bright halves of the glows go into `front`, the halos into `back`, which may be the same.
-  Lightning(Group& back, Group& front) : Owner(front.engine()), back_(back), front_(front) {}
+  Lightning(Group& back, Group& front);
 
   // In the layers' coordinates. Bolts that overlap in time share the first one's start glow; one of no length
   // is not drawn.
@@ -34,6 +35,8 @@ class Lightning : private Owner {
 
   Group& back_;
   Group& front_;
+  // Held from the start, so that its sheet is ready before the first bolt.
+  std::optional<Picture> bolt_sheet_;
   std::vector<Bolt> bolts_;
   Glow start_circle_;
 };
