@@ -9,11 +9,12 @@
 
 namespace quillbee::wards {
 
+std::string sheet_file(const MonsterKind& kind) {
+  return digestive_image(fmt::format("sprites/{0}/{0}_{0}.png", kind.sheet));
+}
+
 Monster::Monster(Group& layer, PhysicsWorld& world, const MonsterKind& own_kind, Point at, double cus_scale)
-    : Group(layer),
-      kind(own_kind),
-      cus_scale_(cus_scale),
-      sprite_(add_sprite(digestive_image(fmt::format("sprites/{0}/{0}_{0}.png", kind.sheet)))) {
+    : Group(layer), kind(own_kind), cus_scale_(cus_scale), sprite_(add_sprite(sheet_file(kind))) {
   place({.position = at, .scale = cus_scale});
   body_ = world.add_body(
       *this, {.shape = Rect::around({}, sprite_.size() * cus_scale), .friction = 0, .fixed_rotation = true});

@@ -20,6 +20,8 @@ struct MonsterKind {
 inline constexpr std::array<MonsterKind, 5> monster_kinds{
     {{"blue", "blue"}, {"green", "green"}, {"purple", "purple"}, {"red", "red", {0, 0}}, {"yellow", "orange"}}};
 
+std::string sheet_file(const MonsterKind& kind);
+
 // A tummy monster. It pops in, opens its mouth and floats about, breathing.
 class Monster : public Group {
  public:

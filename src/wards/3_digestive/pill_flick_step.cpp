@@ -46,6 +46,9 @@ PillFlickStep::PillFlickStep(Group& parent, hub::Context& hub)
       splashes_(layers_.middle),
       bursts_(layers_.front, burst_colours(), monster_pieces),
       frame_delta_(engine().clock, 60) {
+  for (const MonsterKind& kind : monster_kinds) {
+    if (auto sheet = engine().pictures.load(sheet_file(kind))) monster_sheets_.push_back(*sheet);
+  }
   layers_.back.add_image(digestive_image("bg.png"), backdrop_size, {.position = Screen::centre});
   build_box();
   new_germ(Screen::centre);

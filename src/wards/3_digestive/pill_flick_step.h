@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/pictures.h"
 #include "wards/3_digestive/monster.h"
 #include "wards/3_digestive/pill_rules.h"
 #include "wards/common/colour_burst.h"
@@ -49,6 +50,8 @@ class PillFlickStep : public Step {
   int splash_key_ = 0;
   ColourBurstEmitters bursts_;
 
+  // Held from the start, so that the sheet of a kind that comes later is ready when it first pops in.
+  std::vector<Picture> monster_sheets_;
   std::vector<Monster*> germ_table_;  // the oldest first
   int germs_killed_ = 0;
 
