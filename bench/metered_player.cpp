@@ -5,6 +5,7 @@
 
 #include "bench/timing.h"
 #include "simulator/devices/speakers.h"
+#include "support/draw_lists.h"
 
 namespace quillbee::bench {
 namespace {
@@ -13,17 +14,11 @@ constexpr size_t frames_between_quads = 10;
 
 // A half-transparent picture of the screen's size, over the whole screen.
 DrawList blended_quad(const Rect& view, const Display& display) {
-  const auto texture = std::make_shared<Texture>([display] {
+  auto texture = std::make_shared<Texture>([display] {
     const size_t bytes = static_cast<size_t>(display.width) * display.height * 4;
     return Bitmap{display.width, display.height, std::vector<std::uint8_t>(bytes, 128)};
   });
-  const auto corner = [&](float u, float v) {
-    const Point place = view.point_at({u, v});
-    return Vertex{static_cast<float>(place.x), static_cast<float>(place.y), u, v, 1};
-  };
-  return {.view = view,
-          .vertices = {corner(0, 0), corner(0, 1), corner(1, 1), corner(0, 0), corner(1, 1), corner(1, 0)},
-          .draws = {{.texture = texture, .color = colors::white, .vertex_count = 6}}};
+  return tests::covered_by(std::move(texture), view);
 }
 
 }  // namespace

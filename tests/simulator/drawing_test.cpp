@@ -8,6 +8,7 @@
 #include "engine/snapshot.h"
 #include "simulator/gl/decoders.h"
 #include "simulator/overlay.h"
+#include "support/draw_lists.h"
 #include "support/engine_test.h"
 
 namespace quillbee::tests {
@@ -87,14 +88,11 @@ std::shared_ptr<Texture> gated_texture(const std::shared_ptr<Gate>& gate, Rgb co
   return std::make_shared<Texture>(Texture::Source{.produce = gated_pixels(gate, color), .thread_safe = true});
 }
 
-DrawList covered_by(const std::shared_ptr<Texture>& texture, const Rect& view) {
-  const auto corner = [&](float u, float v) {
-    const Point place = view.point_at({u, v});
-    return Vertex{static_cast<float>(place.x), static_cast<float>(place.y), u, v, 1};
-  };
-  return {.view = view,
-          .vertices = {corner(0, 0), corner(0, 1), corner(1, 1), corner(0, 0), corner(1, 1), corner(1, 0)},
-          .draws = {{.texture = texture, .color = colors::white, .vertex_count = 6, .is_quad = true}}};
+// One that may be drawn as its patches only.
+DrawList covered_by_quad(std::shared_ptr<Texture> texture, const Rect& view) {
+  DrawList list = covered_by(std::move(texture), view);
+  list.draws.front().is_quad = true;
+  return list;
 }
 
 // A black screen of two pixels to a unit, and "quarters.png": red and green above blue and white.
@@ -353,7 +351,7 @@ TEST_F(DrawingTest, ATextureToComeIsDecodedOnAnotherThreadAndUploadedOnlyWhenDra
   EXPECT_NE(gate->began_on.get(), std::this_thread::get_id());
   EXPECT_EQ(graphics().texture_memory(), memory);
 
-  const Bitmap shot = graphics().capture(covered_by(texture, engine().screen.whole));
+  const Bitmap shot = graphics().capture(covered_by_quad(texture, engine().screen.whole));
   EXPECT_THAT(std::vector(shot.pixels.begin(), shot.pixels.begin() + 3), IsAbout(green));
   EXPECT_EQ(graphics().texture_memory(), memory + gated_side * gated_side * 4);
   EXPECT_EQ(gate->calls, 1);
