@@ -1,12 +1,14 @@
 #include <cmath>
 #include <future>
 #include <numbers>
+#include <random>
 #include <thread>
 
 #include "engine/bitmap_text.h"
 #include "engine/image_codec.h"
 #include "engine/snapshot.h"
 #include "simulator/gl/decoders.h"
+#include "simulator/gl/mipmaps.h"
 #include "simulator/overlay.h"
 #include "support/draw_lists.h"
 #include "support/engine_test.h"
@@ -301,6 +303,71 @@ TEST_F(DrawingTest, AFullScreenPictureHidesWhatIsBelowOnlyWhenItIsOpaque) {
   expect({{{20, 20}, {128, 0, 128}}});
   wall.place({.position = Screen::centre + Point{21, 0}, .alpha = 1});
   expect({{{20, 20}, red}, {{0, 0}, black}});
+}
+
+TEST_F(DrawingTest, TheWarmUpDrawsNothingAndWhatItLeftOutIsNamed) {
+  engine().filters["shift"] = {.kernel = "vec4 filter_pixel(vec2 uv) { return picture(uv + 0.1); }"};
+  shoot();
+  EXPECT_EQ(count(engine().screen.whole, [](Rgb pixel) { return pixel != black; }), 0);
+
+  resources.write("plain.png", plain_png(30, white));  // no side a power of two
+  const auto add_plain = [&](Point position, Size size, Group* parent = nullptr) -> Image& {
+    return (parent ? *parent : stage()).add_image("plain.png", size, {.position = position});
+  };
+  add_plain({30, 30}, {40, 40});
+  add_plain({80, 30}, {40, 40}).alpha = 0.5;
+  add_plain({130, 30}, {4, 4});
+  add_plain({180, 30}, {40, 40}).blend = Blend::multiply;
+  add_plain({230, 30}, {40, 40}).effect = Monotone{{1, 0, 0}};
+  add_quarters({30, 80}, &stage().add_group({.alpha = 0.5})).scale = {0.1, 0.1};
+  Group& turned = stage().add_group({.position = Point{80, 80}, .rotation = 30});
+  turned.clip = Size{30, 30};
+  add_plain({}, {40, 40}, &turned);
+  add_plain({130, 80}, {40, 40}).effect = Filter{"shift"};
+  shoot();
+
+  EXPECT_THAT(graphics().unwarmed(),
+              testing::UnorderedElementsAre("a picture of n x n, over what is below, within a turned clip",
+                                            "a picture of n x n, held within a frame, filtered by vec4 "
+                                            "filter_pixel(vec2 uv) { return pict, over what is below"));
+}
+
+// Level by level they are those that the driver makes, which a context that cannot limit its levels still uses.
+TEST_F(DrawingTest, MipmapsAreDrawnAsTheDriverWouldMakeThem) {
+  simulator::GlGraphics device({}, nullptr);
+  device.limits();  // makes its context current
+  auto ledger = std::make_shared<simulator::TextureLedger>();
+  simulator::Programs programs;
+  std::mt19937 random(7);
+  for (const auto [width, height] : {std::pair{54, 24}, {31, 19}, {64, 9}, {1, 5}}) {
+    simulator::Decoded decoded{.bitmap = {.width = width, .height = height}};
+    for (int pixel = 0; pixel < width * height; ++pixel) {
+      const auto alpha = static_cast<std::uint8_t>(random() % 256);
+      for (int channel = 0; channel < 3; ++channel) decoded.bitmap.pixels.push_back(random() % (alpha + 1));
+      decoded.bitmap.pixels.push_back(alpha);
+    }
+    simulator::GlTexture drawn(decoded, ledger);
+    simulator::GlTexture made(decoded, ledger);
+    simulator::make_mipmaps(drawn, programs.find({.textured = true}));
+    made.bind({.mipmaps = true});
+    EXPECT_EQ(ledger->bytes, 2 * (decoded.bitmap.pixels.size() + decoded.bitmap.pixels.size() / 3));
+
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const auto level_of = [](const simulator::GlTexture& texture, int level, int level_width, int level_height) {
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), level);
+      std::vector<std::uint8_t> pixels(static_cast<size_t>(level_width * level_height * 4));
+      glReadPixels(0, 0, level_width, level_height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+      return pixels;
+    };
+    for (int level = 1, w = width, h = height; w > 1 || h > 1; ++level) {
+      w = std::max(w / 2, 1);
+      h = std::max(h / 2, 1);
+      EXPECT_EQ(level_of(drawn, level, w, h), level_of(made, level, w, h)) << width << "x" << height << " " << level;
+    }
+    glDeleteFramebuffers(1, &framebuffer);
+  }
 }
 
 TEST_F(DrawingTest, PrefersTheFinePictureAndReadsDocumentsAfresh) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <span>
 
+#include "simulator/gl/pipelines.h"
+
 namespace quillbee::simulator {
 namespace {
 
@@ -86,11 +88,13 @@ class Batcher {
     color_ = {channel(draw.color.red), channel(draw.color.green), channel(draw.color.blue),
               channel(draw.blend == Blend::add ? 0 : 1)};
     material_ = {.texture = texture,
-                 .tinted = !texture || color_ != std::array<float, 4>{1, 1, 1, 1},
                  .mixing = draw.blend == Blend::multiply ? Mixing::multiply : Mixing::over,
                  .stencil = draw.stencil,
                  .effect = std::holds_alternative<std::monostate>(draw.effect) ? nullptr : &draw.effect};
-    can_replace_ = color_[3] == 1 && draw.blend == Blend::normal && draw.stencil < 0;
+    // Few pictures have sides that are powers of two, and a driver compiles code for each kind of picture, so the
+    // opaque parts of those are blended like the rest.
+    can_replace_ = color_[3] == 1 && draw.blend == Blend::normal && draw.stencil < 0 &&
+                   (!texture || PictureKind::of(texture->pixels) == PictureKind{});
     if (texture) choose_sampling(draw, vertices);
   }
 

@@ -24,12 +24,17 @@ struct Material {
   Sampling sampling;
   double mipmap_bias = 0;     // how many levels coarser than the screen needs a blur reads its picture
   std::optional<Rect> frame;  // the part of the texture that samples are held within
-  bool tinted = true;
   Mixing mixing = Mixing::over;
   int stencil = -1;
   const decltype(Draw::effect)* effect = nullptr;
 
   bool operator==(const Material&) const = default;
+};
+
+// A stencil that the shader applies, because a scissor cannot.
+struct Limit {
+  Transform to_unit;
+  GlTexture* mask = nullptr;
 };
 
 struct Batch {

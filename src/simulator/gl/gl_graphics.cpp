@@ -2,7 +2,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "simulator/gl/renderer.h"
 
@@ -16,18 +18,6 @@ void keep_freed_memory() {
   mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
   mallopt(M_TRIM_THRESHOLD, 32 * megabyte);  // about one scene's worth; with more the heap creeps up over a day
   mallopt(M_ARENA_MAX, 1);
-}
-
-GLuint make_framebuffer(int width, int height) {
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  GLuint framebuffer = 0;
-  glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-  return framebuffer;
 }
 
 }  // namespace
@@ -48,17 +38,23 @@ Renderer& GlGraphics::renderer() {
   return *renderer_;
 }
 
+// Through a canvas as a snapshot is drawn, because a driver compiles code for each kind of framebuffer.
 void GlGraphics::draw_in_window(const DrawList& list, const Rect& area) {
   const Rect pixels{std::round(area.left), std::round(area.top), std::round(area.right), std::round(area.bottom)};
-  if (pixels.width() > 0 && pixels.height() > 0) renderer().draw(list, {.area = pixels});
+  if (pixels.width() <= 0 || pixels.height() <= 0) return;
+  Renderer& current = renderer();
+  if (in_window_.size != pixels.size()) {
+    in_window_.remove();
+    in_window_ = Canvas::make(pixels.size());
+  }
+  current.draw(list, in_window_);
+  current.present(in_window_, pixels);
 }
 
 void GlGraphics::draw_off_screen(const DrawList& list) {
   Renderer& current = renderer();
-  if (off_screen_ == 0) off_screen_ = make_framebuffer(display_.width, display_.height);
-  current.draw(
-      list,
-      {.framebuffer = off_screen_, .area = Rect::at({}, {display_.width, display_.height}), .top_row_first = true});
+  if (off_screen_.framebuffer == 0) off_screen_ = Canvas::make({display_.width, display_.height});
+  current.draw(list, off_screen_);
   glFinish();
 }
 
@@ -71,6 +67,12 @@ Bitmap GlGraphics::capture(const DrawList& list) {
 }
 
 std::size_t GlGraphics::texture_memory() const { return renderer_ ? renderer_->texture_memory() : 0; }
+
+std::vector<std::string> GlGraphics::unwarmed() const {
+  std::vector<std::string> all;
+  if (renderer_) std::ranges::transform(renderer_->unwarmed(), std::back_inserter(all), describe);
+  return all;
+}
 
 GlGraphics::Limits GlGraphics::limits() {
   renderer();

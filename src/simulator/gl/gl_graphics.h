@@ -1,14 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/device/graphics.h"
 #include "engine/screen.h"
 #include "simulator/gl/gl_context.h"
+#include "simulator/gl/renderer.h"
 
 namespace quillbee::simulator {
-
-class Renderer;
 
 // Drawing through OpenGL ES 2, which is not started before the first picture is asked for.
 class GlGraphics : public Graphics {
@@ -25,6 +26,8 @@ class GlGraphics : public Graphics {
   Bitmap capture(const DrawList& list) override;
   std::size_t texture_memory() const override;
   Limits limits();
+  // What the game has drawn with that the warm-up had not shown the driver, each once, in words for a developer.
+  std::vector<std::string> unwarmed() const;
 
   // Fills an area in the middle of the window, given in its pixels, and blackens the rest.
   void draw_in_window(const DrawList& list, const Rect& area);
@@ -38,7 +41,9 @@ class GlGraphics : public Graphics {
   std::unique_ptr<GlContext> headless_;
   GlContext* context_;
   std::unique_ptr<Renderer> renderer_;
-  unsigned off_screen_ = 0;  // the framebuffer, once there is one
+  // Framebuffers of textures, once there are any: one of the display's size, and one of the window's picture.
+  Canvas off_screen_;
+  Canvas in_window_;
 };
 
 }  // namespace quillbee::simulator

@@ -1,6 +1,9 @@
 #include "simulator/gl/gl_textures.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <algorithm>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -13,6 +16,9 @@ struct Ahead : Texture::Upload {
 
   std::shared_ptr<Decoding> decoding;
 };
+
+// More than any picture has; the largest is level 0.
+constexpr GLint most_levels = 1000;
 
 // The game's thread makes pixels too while it waits for them.
 size_t worker_count() { return std::max(std::thread::hardware_concurrency(), 2U) - 1; }
@@ -59,20 +65,42 @@ void GlTexture::bind(Sampling sampling) {
   if (sampling != sampling_) apply(sampling);
 }
 
+void GlTexture::count_mipmaps() {
+  if (std::exchange(has_mipmaps_, true)) return;
+  const std::size_t smaller_levels = bytes_ / 3;
+  bytes_ += smaller_levels;
+  ledger_->bytes += smaller_levels;
+}
+
 void GlTexture::apply(Sampling sampling) {
   sampling_ = sampling;
-  if (sampling.mipmaps && !std::exchange(has_mipmaps_, true)) {
+  if (sampling.mipmaps && !has_mipmaps_) {
     glGenerateMipmap(GL_TEXTURE_2D);
-    const std::size_t smaller_levels = bytes_ / 3;
-    bytes_ += smaller_levels;
-    ledger_->bytes += smaller_levels;
+    count_mipmaps();
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  if (has_mipmaps_ && ledger_->can_limit_levels) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, sampling.mipmaps ? most_levels : 0);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
-GlTextures::GlTextures() : decoders_(worker_count(), threads_for_later) {}
+namespace {
+
+// Part of OpenGL ES 3, and of an extension to 2.
+bool context_can_limit_levels() {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  return (version && std::string_view(version).starts_with("OpenGL ES 3")) ||
+         (extensions && std::string_view(extensions).find("GL_APPLE_texture_max_level") != std::string_view::npos);
+}
+
+}  // namespace
+
+GlTextures::GlTextures() : decoders_(worker_count(), threads_for_later) {
+  ledger_->can_limit_levels = context_can_limit_levels();
+}
 
 GlTexture* GlTextures::find(Texture& texture) {
   if (const auto* ahead = dynamic_cast<const Ahead*>(texture.upload.get())) {

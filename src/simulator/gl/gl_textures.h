@@ -15,7 +15,7 @@ struct Sampling {
   bool repeat = false;
   bool mipmaps = false;
 
-  bool operator==(const Sampling&) const = default;
+  auto operator<=>(const Sampling&) const = default;
 };
 
 // What the textures of one context hold. A texture may end while another context is current, or none, so it
@@ -23,6 +23,9 @@ struct Sampling {
 struct TextureLedger {
   std::size_t bytes = 0;
   std::vector<GLuint> ended;
+  // A driver compiles other code for a picture that has mipmaps, even where a draw does not use them, unless it
+  // is told to read only the largest.
+  bool can_limit_levels = false;
 };
 
 // A texture's pixels on the graphics device.
@@ -35,6 +38,10 @@ class GlTexture : public Texture::Upload {
 
   // To the active texture unit.
   void bind(Sampling sampling = {});
+  GLuint name() const { return name_; }
+  bool has_mipmaps() const { return has_mipmaps_; }
+  // Once its smaller levels are there. A texture that is read with mipmaps before makes them itself.
+  void count_mipmaps();
 
   const Size pixels;
   const std::vector<Patch> patches;
@@ -60,6 +67,7 @@ class GlTextures {
   void prepare(const DrawList& list);
   void delete_ended();
   std::size_t bytes() const { return ledger_->bytes; }
+  bool can_limit_levels() const { return ledger_->can_limit_levels; }
 
  private:
   void decode_ahead(Texture& texture, Decoders::Need need);

@@ -75,7 +75,7 @@ std::string fragment_source(const Recipe& recipe) {
   const char* bias = recipe.effect == Recipe::Effect::blur ? ", parameters.z" : "";
   const std::string sample = recipe.textured ? fmt::format("texture2D(u_picture, {}{})", texel, bias) : "vec4(1.0)";
   std::string uniforms;
-  std::string factors = recipe.tinted ? " * v_color" : "";
+  std::string factors = " * v_color";
   for (size_t i = 0; i < recipe.limits.size(); ++i) {
     const std::string unit = fmt::format("to_unit(u_to_unit{0}[0], u_to_unit{0}[1])", i);
     uniforms += fmt::format("uniform vec3 u_to_unit{0}[2];\nuniform sampler2D u_mask{0};\n", i);

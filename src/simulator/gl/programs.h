@@ -9,14 +9,14 @@
 
 namespace quillbee::simulator {
 
-// What a shader has to do. Each combination gets its own, which does nothing else.
+// What a shader has to do. Each combination gets its own, which does nothing else. A driver compiles code for each
+// shader, so a draw's colour is always multiplied in: a white one changes nothing.
 struct Recipe {
   enum class Effect { none, monotone, blur, filter };
   enum class Limit { clip, mask };
 
   bool textured = false;
   bool framed = false;  // holds its samples within a part of the texture
-  bool tinted = false;
   Effect effect = Effect::none;
   std::string kernel;         // of a filter
   std::vector<Limit> limits;  // the mask of the first is on texture unit 1, and so on

@@ -1,18 +1,24 @@
 #pragma once
 
+#include <set>
+
 #include "engine/draw_list.h"
 #include "simulator/gl/batches.h"
 #include "simulator/gl/gl_textures.h"
+#include "simulator/gl/pipelines.h"
 #include "simulator/gl/programs.h"
-#include "simulator/gl/warm_up.h"
 
 namespace quillbee::simulator {
 
-// Where a picture goes.
-struct Target {
+// A texture that lists are drawn into, with its top row first. It belongs to the context, which frees it.
+struct Canvas {
+  GLuint texture = 0;
   GLuint framebuffer = 0;
-  Rect area;                   // in whole pixels; all around it turns black
-  bool top_row_first = false;  // as a bitmap has it; a window has its bottom row first
+  Size size;
+
+  static Canvas make(Size size);
+  // The context must be current.
+  void remove();
 };
 
 // Draws lists in the context that was current when it was made, which must be current for every call.
@@ -20,13 +26,20 @@ class Renderer {
  public:
   Renderer();
 
-  void draw(const DrawList& list, const Target& target);
+  // The first list also shows the driver every pipeline of the game, which takes a while.
+  void draw(const DrawList& list, const Canvas& canvas);
   std::size_t texture_memory() const { return textures_.bytes(); }
+  // Copies the canvas into an area of the window, given in its pixels, and blackens the rest.
+  void present(const Canvas& canvas, const Rect& area);
+  // Those that lists have been drawn with, though the warm-up had not shown them to the driver.
+  const std::set<Pipeline>& unwarmed() const { return unwarmed_; }
 
  private:
   GlTextures textures_;
   Programs programs_;
-  WarmUp warm_up_;
+  bool is_cold_ = true;
+  std::set<Pipeline> warmed_;
+  std::set<Pipeline> unwarmed_;
 };
 
 }  // namespace quillbee::simulator

@@ -1,26 +1,32 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/texture.h"
 #include "simulator/gl/batches.h"
+#include "simulator/gl/pipelines.h"
 
 namespace quillbee::simulator {
 
-// A driver compiles code for each material when it first meets it, and that can take several frames' time. So the
-// usual ones are shown to it while there is nothing else to draw, as there is not for a moment after the launch.
+// A draw of no pixel, for its pipeline.
+struct WarmUpDraw {
+  Material material;
+  std::vector<Limit> limits;
+};
+
+// Shows the driver every pipeline of the game once, so that it compiles their code before play begins.
 class WarmUp {
  public:
-  WarmUp();
-
-  // Draws no pixel. Empty once all materials have had their turn.
-  Batches next_step(GlTextures& textures);
+  std::vector<WarmUpDraw> draws(GlTextures& textures);
 
  private:
-  std::vector<Material> materials(GlTextures& textures);
+  GlTexture* sample(PictureKind kind, GlTextures& textures);
+  const decltype(Draw::effect)* effect(Recipe::Effect effect) const;
 
-  std::vector<Texture> samples_;
-  size_t steps_taken_ = 0;
+  std::map<PictureKind, Texture> samples_;
+  decltype(Draw::effect) monotone_ = Monotone{};
+  decltype(Draw::effect) blur_ = BoundBlur{};
 };
 
 }  // namespace quillbee::simulator
