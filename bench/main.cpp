@@ -131,6 +131,8 @@ bool meets_goals(const std::set<std::string>& names) {
 
 int main(int argc, char** argv) {
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);  // the goals are for a machine with no graphics card
+  // As on a new machine: no program run before has left the driver's compiled shaders behind.
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
   try {
     return quillbee::bench::meets_goals({argv + 1, argv + argc}) ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
