@@ -18,7 +18,9 @@ constexpr double least_logic_speed = 300;
 constexpr double most_quads_a_frame = 6;  // in the 99th percentile
 constexpr double most_quads_the_slowest_frame = 10;
 constexpr Millis longest_building = 100ms;
-constexpr Millis longest_start_up = 200ms;
+constexpr Millis longest_cold_launch = 2000ms;
+constexpr Millis longest_warm_launch = 1000ms;
+constexpr Millis longest_after_delay = 200ms;
 constexpr double most_texture_megabytes = 64;
 // From run to run the game's heap and its textures differ by less than a tenth of a per cent, and from one hundred
 // visits to the next by less than one per cent, over thousands of patients. A leak of 100 bytes a visit exceeds this.
@@ -31,9 +33,11 @@ double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / 1e6; }
 
 class Report {
  public:
-  void add_start_up(Millis time) {
-    fmt::print("First menu frame after the delay: {:.0f} ms (goal: at most {:.0f})  {}\n\n", time.count(),
-               longest_start_up.count(), verdict(time <= longest_start_up));
+  void add_start_up(const StartUp& start_up) {
+    add_time("Launch to first menu frame, shader cache off", start_up.cold, longest_cold_launch);
+    add_time("Launch to first menu frame, shader cache on", start_up.warm, longest_warm_launch);
+    add_time("First menu frame after the delay", start_up.after_delay, longest_after_delay);
+    fmt::print("\n");
   }
 
   void add_scene(const std::string& name, const SceneFigures& scene) {
@@ -74,6 +78,10 @@ class Report {
                at_most(most_texture_megabytes), "");
   }
 
+  void add_time(std::string_view what, Millis time, Millis goal) {
+    fmt::print("{}: {:.0f} ms (goal: at most {:.0f})  {}\n", what, time.count(), goal.count(), verdict(time <= goal));
+  }
+
   void add_count(std::string_view what, int settled, int late) {
     fmt::print("  {}: {} (goal: at most {})  {}\n", what, late, settled, verdict(late <= settled));
   }
@@ -98,7 +106,6 @@ struct Measurement {
   std::function<void(Report&)> take;
 };
 
-// The start-up has to come first, while the process is cold.
 std::vector<Measurement> measurements() {
   std::vector<Measurement> all{{"start_up", [](Report& report) { report.add_start_up(measure_start_up()); }}};
   for (const Route& route : routes()) {
@@ -132,6 +139,12 @@ bool meets_goals(const std::set<std::string>& names) {
 int main(int argc, char** argv) {
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);  // the goals are for a machine with no graphics card
   try {
+    if (argc == 2 && argv[1] == quillbee::bench::launch_argument) {
+      quillbee::bench::report_launch();  // its shader cache is as the benchmark has set it
+      return EXIT_SUCCESS;
+    }
+    // As on a new machine: no program run before has left the driver's compiled shaders behind.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     return quillbee::bench::meets_goals({argv + 1, argv + argc}) ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "benchmark: {}\n", error.what());

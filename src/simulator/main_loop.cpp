@@ -3,8 +3,8 @@
 #include <SDL_events.h>
 
 #include <algorithm>
-#include <thread>
 
+#include "simulator/frame_pacer.h"
 #include "simulator/overlay.h"
 #include "simulator/simulator.h"
 #include "simulator/window.h"
@@ -12,11 +12,7 @@
 namespace quillbee::simulator {
 namespace {
 
-using std::chrono::steady_clock;
 using std::chrono::system_clock;
-
-// After a longer stall the game loses the time, rather than racing through it unseen.
-constexpr Millis longest_catch_up = 100ms;
 
 class MainLoop {
  public:
@@ -35,14 +31,7 @@ class MainLoop {
   enum class Finger { up, on_game, on_overlay };
 
   void run_due_frames() {
-    const auto now = steady_clock::now();
-    owed_ += now - std::exchange(last_turn_, now);
-    if (owed_ > longest_catch_up) engine_.clock.skip(std::exchange(owed_, frame_time) - frame_time);
-
-    // Rounding to the nearest frame keeps a 60 Hz monitor's jitter from doubling or dropping any.
-    constexpr Millis half_frame = frame_time / 2;
-    if (owed_ < half_frame) return std::this_thread::sleep_for(frame_time - owed_);
-    for (; owed_ >= half_frame; owed_ -= frame_time) simulator_.advance();
+    if (pacer_.turn() == 0) return;
     if (finger_ == Finger::on_game && simulator_.overlay().active()) {
       finger_ = Finger::up;
       engine_.touch.cancel();
@@ -101,15 +90,14 @@ class MainLoop {
     if (is_back && suspended_since_) {
       const Millis time_away = system_clock::now() - *std::exchange(suspended_since_, std::nullopt);
       engine_.resume(std::max(time_away, Millis{}));
-      last_turn_ = steady_clock::now();
+      pacer_.restart();
     }
   }
 
   Simulator& simulator_;
   Engine& engine_ = simulator_.engine();
   Window& window_;
-  steady_clock::time_point last_turn_ = steady_clock::now();
-  Millis owed_{};  // real time that no frame has run for yet
+  FramePacer pacer_{engine_.clock, [this] { simulator_.advance(); }};
   std::optional<system_clock::time_point> suspended_since_;
   Finger finger_ = Finger::up;
   bool back_is_for_alert_ = false;
