@@ -108,7 +108,7 @@ struct Measurement {
 
 std::vector<Measurement> measurements() {
   std::vector<Measurement> all{{"start_up", [](Report& report) { report.add_start_up(measure_start_up()); }}};
-  for (const Route& route : routes()) {
+  for (const tests::Route& route : tests::routes()) {
     all.push_back({route.scene, [route](Report& report) { report.add_scene(route.scene, measure_scene(route)); }});
   }
   all.push_back({"long_day", [](Report& report) { report.add_long_day(measure_long_day()); }});

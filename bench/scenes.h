@@ -1,21 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "play/player.h"
+#include "play/scene_routes.h"
 
 namespace quillbee::bench {
-
-// How a player gets from the menu of a game that has just started into one scene, and what it does there.
-struct Route {
-  std::string scene;
-  std::function<void(tests::Player&)> play;
-};
-
-// One for every scene of the game.
-std::vector<Route> routes();
 
 struct SceneFigures {
   double logic_speed = 0;  // headless, in times real time
@@ -28,6 +15,6 @@ struct SceneFigures {
 };
 
 // Plays the route twice: unseen, and then with every frame drawn.
-SceneFigures measure_scene(const Route& route);
+SceneFigures measure_scene(const tests::Route& route);
 
 }  // namespace quillbee::bench
