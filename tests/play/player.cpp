@@ -9,9 +9,12 @@
 namespace quillbee::tests {
 
 Player::Player(simulator::Options options, simulator::Peripherals peripherals)
-    : GameDevice(std::move(options), std::move(peripherals)) {
+    : Player(Unstarted{}, std::move(options), std::move(peripherals)) {
   wait_for_scene("menu");
 }
+
+Player::Player(Unstarted /*unused*/, simulator::Options options, simulator::Peripherals peripherals)
+    : GameDevice(std::move(options), std::move(peripherals)) {}
 
 std::optional<NodeReport> Player::find(std::string_view picture) {
   const Rect screen = engine().screen.visible();

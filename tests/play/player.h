@@ -45,10 +45,17 @@ class Player : public GameDevice {
   // Lets a bot play until it is done or `stop` says so after a frame, counted from 1. The finger stays where it was.
   void play_until(void (*bot)(Player&), std::function<bool(int frame)> stop);
 
+ protected:
+  // Leaves the start-up to the constructor of a derived player, so that its `frame_ended` sees those frames too;
+  // it ends with `wait_for_scene("menu")`.
+  struct Unstarted {};
+  Player(Unstarted /*unused*/, simulator::Options options, simulator::Peripherals peripherals);
+
+  // An override that leaves it out cannot be stopped by `play_until`.
+  void frame_ended() override;
+
  private:
   struct CalledAway {};
-
-  void frame_ended() override;
 
   std::function<bool(int)> stop_;
   int frame_ = 0;
