@@ -332,12 +332,12 @@ TEST_F(DrawingTest, TheWarmUpDrawsNothingAndWhatItLeftOutIsNamed) {
                                             "filter_pixel(vec2 uv) { return pict, over what is below"));
 }
 
-// Level by level they are those that the driver makes, which a context that cannot limit its levels still uses.
-TEST_F(DrawingTest, MipmapsAreDrawnAsTheDriverWouldMakeThem) {
+// Level by level they are within a step of those that the driver makes, which a context that cannot limit its
+// levels still uses.
+TEST_F(DrawingTest, MipmapsAreMadeAsTheDriverMakesThem) {
   simulator::GlGraphics device({}, nullptr);
   device.limits();  // makes its context current
   auto ledger = std::make_shared<simulator::TextureLedger>();
-  simulator::Programs programs;
   std::mt19937 random(7);
   for (const auto [width, height] : {std::pair{54, 24}, {31, 19}, {64, 9}, {1, 5}}) {
     simulator::Decoded decoded{.bitmap = {.width = width, .height = height}};
@@ -346,9 +346,9 @@ TEST_F(DrawingTest, MipmapsAreDrawnAsTheDriverWouldMakeThem) {
       for (int channel = 0; channel < 3; ++channel) decoded.bitmap.pixels.push_back(random() % (alpha + 1));
       decoded.bitmap.pixels.push_back(alpha);
     }
-    simulator::GlTexture drawn(decoded, ledger);
+    simulator::GlTexture ours_made(decoded, ledger);
     simulator::GlTexture made(decoded, ledger);
-    simulator::make_mipmaps(drawn, programs.find({.textured = true}));
+    simulator::make_mipmaps(ours_made);
     made.bind({.mipmaps = true});
     EXPECT_EQ(ledger->bytes, 2 * (decoded.bitmap.pixels.size() + decoded.bitmap.pixels.size() / 3));
 
@@ -364,7 +364,10 @@ TEST_F(DrawingTest, MipmapsAreDrawnAsTheDriverWouldMakeThem) {
     for (int level = 1, w = width, h = height; w > 1 || h > 1; ++level) {
       w = std::max(w / 2, 1);
       h = std::max(h / 2, 1);
-      EXPECT_EQ(level_of(drawn, level, w, h), level_of(made, level, w, h)) << width << "x" << height << " " << level;
+      const std::vector<std::uint8_t> ours = level_of(ours_made, level, w, h);
+      const std::vector<std::uint8_t> drivers = level_of(made, level, w, h);
+      EXPECT_TRUE(std::ranges::equal(ours, drivers, [](int a, int b) { return std::abs(a - b) <= 1; }))
+          << width << "x" << height << ", level " << level;
     }
     glDeleteFramebuffers(1, &framebuffer);
   }

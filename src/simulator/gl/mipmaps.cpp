@@ -3,94 +3,93 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
-#include <array>
-#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <vector>
-
-#include "simulator/gl/batches.h"
 
 namespace quillbee::simulator {
 namespace {
 
-struct Sides {
-  int width;
-  int height;
+constexpr int channels = 4;
+constexpr int one = 256;  // the weight of a whole sample
+
+// Where a smaller level's pixel samples the larger one along a side: between two pixels, the second with `weight`.
+struct Tap {
+  int first;
+  int second;
+  int weight;
 };
 
-Sides half(Sides sides) { return {std::max(sides.width / 2, 1), std::max(sides.height / 2, 1)}; }
-
-// So that its draws share the pipeline of most pictures: 2 is a power of two, and so is 1.
-int no_power_of_two(int side) {
-  return std::has_single_bit(static_cast<unsigned>(side)) ? std::max(side + 1, 3) : side;
+std::vector<Tap> taps(int from, int to) {
+  std::vector<Tap> all;
+  for (int pixel = 0; pixel < to; ++pixel) {
+    const double at = (pixel + 0.5) * from / to - 0.5;
+    const double first = std::floor(at);
+    const int index = static_cast<int>(first);
+    all.push_back({std::clamp(index, 0, from - 1), std::clamp(index + 1, 0, from - 1),
+                   static_cast<int>(std::lround((at - first) * one))});
+  }
+  return all;
 }
 
-GLuint new_texture(Sides sides) {
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-    glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sides.width, sides.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  return name;
+std::uint8_t mix(int first, int second, int weight) {
+  return static_cast<std::uint8_t>((first * (one - weight) + second * weight + one / 2) / one);
 }
 
-// Draws the bound texture, or the part of it from its corner to `extent`, over the whole of a cleared level.
-void draw_level(GLuint texture, int level, Sides sides, std::array<float, 2> extent) {
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
-  glViewport(0, 0, sides.width, sides.height);
-  glClear(GL_COLOR_BUFFER_BIT);
-  const auto corner = [extent](float x, float y) { return GlVertex{x, y, x * extent[0], y * extent[1], {1, 1, 1, 1}}; };
-  const std::array square{corner(0, 0), corner(0, 1), corner(1, 1), corner(0, 0), corner(1, 1), corner(1, 0)};
-  glBufferData(GL_ARRAY_BUFFER, sizeof(square), square.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, square.size());
+// The next smaller level.
+Bitmap half_level(const Bitmap& level) {
+  const int width = std::max(level.width / 2, 1);
+  const int height = std::max(level.height / 2, 1);
+  const std::vector<Tap> across = taps(level.width, width);
+  const std::vector<Tap> down = taps(level.height, height);
+
+  // Across first, rounded to a whole step as the driver does.
+  std::vector<std::uint8_t> rows(static_cast<size_t>(level.height) * width * channels);
+  for (int y = 0; y < level.height; ++y) {
+    const std::uint8_t* source = level.pixels.data() + static_cast<size_t>(y) * level.width * channels;
+    std::uint8_t* row = rows.data() + static_cast<size_t>(y) * width * channels;
+    for (int x = 0; x < width; ++x) {
+      const auto [first, second, weight] = across[x];
+      for (int channel = 0; channel < channels; ++channel) {
+        row[x * channels + channel] =
+            mix(source[first * channels + channel], source[second * channels + channel], weight);
+      }
+    }
+  }
+  Bitmap half{
+      .width = width, .height = height, .pixels = std::vector<std::uint8_t>(rows.size() / level.height * height)};
+  const size_t row_size = static_cast<size_t>(width) * channels;
+  for (int y = 0; y < height; ++y) {
+    const auto [first, second, weight] = down[y];
+    const std::uint8_t* upper = rows.data() + first * row_size;
+    const std::uint8_t* lower = rows.data() + second * row_size;
+    std::uint8_t* target = half.pixels.data() + y * row_size;
+    for (size_t value = 0; value < row_size; ++value) {
+      target[value] = mix(upper[value], lower[value], weight);
+    }
+  }
+  return half;
 }
 
 }  // namespace
 
-void make_mipmaps(GlTexture& texture, const Program& plain) {
-  std::vector<Sides> levels;  // from level 1 on
-  for (Sides sides{static_cast<int>(texture.pixels.width), static_cast<int>(texture.pixels.height)};
-       sides.width > 1 || sides.height > 1;) {
-    levels.push_back(sides = half(sides));
-  }
-  glBindTexture(GL_TEXTURE_2D, texture.name());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, 0);  // it is read only as itself, until it is bound
-  for (size_t level = 1; level <= levels.size(); ++level) {
-    const auto [width, height] = levels[level - 1];
-    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
-  }
-
-  // Each level but the last is drawn into a scratch picture too, which the next is drawn of: reading one level of
-  // a texture needs a way of limiting it that draws, and pictures, of their own.
-  const Sides scratch_sides =
-      levels.empty() ? Sides{3, 3} : Sides{no_power_of_two(levels[0].width), no_power_of_two(levels[0].height)};
-  const std::array scratch{new_texture(scratch_sides), new_texture(scratch_sides)};
+void make_mipmaps(GlTexture& texture) {
+  Bitmap level{.width = static_cast<int>(texture.pixels.width), .height = static_cast<int>(texture.pixels.height)};
+  level.pixels.resize(static_cast<size_t>(level.width) * level.height * channels);
   GLuint framebuffer = 0;
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glUseProgram(plain.name);
-  glUniform4f(plain.view, 2, 2, -1, -1);  // from the unit square, the top row first as in a bitmap
-  glDisable(GL_SCISSOR_TEST);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glClearColor(0, 0, 0, 0);
-
-  GLuint source = texture.name();
-  std::array<float, 2> extent{1, 1};
-  for (size_t level = 1; level <= levels.size(); ++level) {
-    const Sides sides = levels[level - 1];
-    glBindTexture(GL_TEXTURE_2D, source);
-    draw_level(texture.name(), static_cast<int>(level), sides, extent);
-    if (level == levels.size()) break;
-    source = scratch.at(level % 2);
-    draw_level(source, 0, sides, extent);
-    extent = {static_cast<float>(sides.width) / static_cast<float>(scratch_sides.width),
-              static_cast<float>(sides.height) / static_cast<float>(scratch_sides.height)};
-  }
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), 0);
+  glReadPixels(0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
   glDeleteFramebuffers(1, &framebuffer);
-  glDeleteTextures(scratch.size(), scratch.data());
+
+  glBindTexture(GL_TEXTURE_2D, texture.name());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, 0);  // read only as itself until it is bound for more
+  for (GLint number = 1; level.width > 1 || level.height > 1; ++number) {
+    level = half_level(level);
+    glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.pixels.data());
+  }
   texture.count_mipmaps();
 }
 

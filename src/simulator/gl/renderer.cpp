@@ -226,7 +226,7 @@ void Renderer::draw(const DrawList& list, const Canvas& canvas) {
   const auto prepare_mipmaps = [this](const Material& material) {
     GlTexture* texture = material.texture;
     if (material.sampling.mipmaps && texture && !texture->has_mipmaps() && textures_.can_limit_levels()) {
-      make_mipmaps(*texture, programs_.find({.textured = true}));
+      make_mipmaps(*texture);
     }
   };
   for (const WarmUpDraw& draw : warm_up_draws) prepare_mipmaps(draw.material);
