@@ -46,7 +46,7 @@ std::vector<Pipeline> game_pipelines() {
   constexpr Sampling shrunk{.mipmaps = true};
   // Shapes, and the opaque parts of most pictures, in place of what lies below.
   std::vector<Pipeline> all{fill(Mixing::replace), fill(Mixing::over), picture(any_sides, Mixing::replace)};
-  // Pictures and texts, whose sides can be any. Mipmaps are made with the first.
+  // Pictures and texts, whose sides can be any, as they are and shrunk.
   for (const PictureKind kind : every_kind) {
     all.push_back(picture(kind, Mixing::over));
     all.push_back(picture(kind, Mixing::over, shrunk));
