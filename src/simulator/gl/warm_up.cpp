@@ -23,12 +23,11 @@ std::vector<WarmUpDraw> WarmUp::draws(GlTextures& textures) {
 
 // Small and transparent.
 GlTexture* WarmUp::sample(PictureKind kind, GlTextures& textures) {
-  auto [entry, is_new] = samples_.try_emplace(kind, [sides = kind.sample_size()] {
-    const auto width = static_cast<int>(sides.width);
-    const auto height = static_cast<int>(sides.height);
+  const Size sides = kind.sample_size();
+  const auto transparent = [width = static_cast<int>(sides.width), height = static_cast<int>(sides.height)] {
     return Bitmap{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width * height * 4))};
-  });
-  return textures.find(entry->second);
+  };
+  return textures.find(samples_.try_emplace(kind, transparent).first->second);
 }
 
 const decltype(Draw::effect)* WarmUp::effect(Recipe::Effect effect) const {

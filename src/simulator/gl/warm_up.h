@@ -15,7 +15,8 @@ struct WarmUpDraw {
   std::vector<Limit> limits;
 };
 
-// Shows the driver every pipeline of the game once, so that it compiles their code before play begins.
+// The draws that show the driver every pipeline of the game once, so that it compiles their code before play
+// begins. Their pictures last as long as this.
 class WarmUp {
  public:
   std::vector<WarmUpDraw> draws(GlTextures& textures);
