@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "simulator/gl/mipmaps.h"
@@ -215,9 +216,9 @@ void Renderer::present(const Canvas& canvas, const Rect& area) {
 void Renderer::draw(const DrawList& list, const Canvas& canvas) {
   // All uploads come first: making the pixels of a snapshot draws another list.
   textures_.delete_ended();
-  WarmUp warm_up;  // its samples last until they have been drawn
+  std::optional<WarmUp> warm_up;  // its samples last until they have been drawn
   std::vector<WarmUpDraw> warm_up_draws;
-  if (std::exchange(is_cold_, false)) warm_up_draws = warm_up.draws(textures_);
+  if (std::exchange(is_cold_, false)) warm_up_draws = warm_up.emplace().draws(textures_);
   textures_.prepare(list);
   const Batches batches = make_batches(list, canvas.size.width / list.view.width(), textures_);
   const std::vector<Confinement> confinements = confine(list, textures_);
